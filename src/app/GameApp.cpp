@@ -1,0 +1,118 @@
+#include "app/GameApp.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/render/Window.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool ParseInt(const char* text, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!end || *end != '\0' || v < 0 || v > 1000000000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+} // namespace
+
+bool ParseCommandLine(int argc, char** argv, GameOptions& options, std::string& error) {
+    options.executablePath = argc > 0 ? argv[0] : "";
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) { error = "missing value after " + a; return false; }
+            out = argv[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") options.showHelp = true;
+        else if (a == "--headless") options.headless = true;
+        else if (a == "--frames") {
+            std::string v;
+            if (!value(v)) return false;
+            if (!ParseInt(v.c_str(), options.frames)) { error = "--frames needs a whole number, not \"" + v + "\""; return false; }
+        } else if (a == "--scene") { if (!value(options.scene)) return false; }
+        else if (a == "--data-dir") { if (!value(options.dataDir)) return false; }
+        else if (a == "--assets") { if (!value(options.assetsDir)) return false; }
+        else if (a.rfind("--", 0) == 0) {
+            // Options of later start-up steps keep their value, if any, for them to read.
+            options.extra.push_back(a);
+            if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) options.extra.push_back(argv[++i]);
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string CommandLineHelp() {
+    return "Usage: shooter [options]\n"
+           "  --headless         no window and no sound; every clock is simulated\n"
+           "  --frames N         stop after N frames\n"
+           "  --scene NAME       start in the scene NAME (for example \"Level 0\")\n"
+           "  --data-dir DIR     where the player's data lives (default: the per-user data folder)\n"
+           "  --assets DIR       where the designer data lives (default: data/ beside the game or in the source tree)\n"
+           "  --help             this text\n";
+}
+
+std::string DefaultUserDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/platform-shooter";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/platform-shooter";
+    return "./user-data";
+}
+
+std::string FindAssetsDir(const std::string& executablePath) {
+    std::error_code ec;
+    fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
+    for (fs::path p : {exe.parent_path() / "data", exe.parent_path().parent_path() / "data", fs::path(GAME_SOURCE_DIR) / "data"})
+        if (fs::exists(p / "build_list.json", ec)) return p.string();
+    return (fs::path(GAME_SOURCE_DIR) / "data").string();
+}
+
+int RunGame(const GameOptions& options) {
+    eng::EngineOptions eo;
+    eo.headless = options.headless;
+    eo.dataDir = options.assetsDir.empty() ? FindAssetsDir(options.executablePath) : options.assetsDir;
+    eo.userDataDir = options.dataDir.empty() ? DefaultUserDataDir() : options.dataDir;
+    std::error_code ec;
+    fs::create_directories(eo.userDataDir, ec);
+    if (ec) {
+        eng::Log::Error("Cannot create the data folder {}: {}", eo.userDataDir, ec.message());
+        return 1;
+    }
+    eng::Log::OpenFile(eo.userDataDir + "/game.log");
+
+    eng::Engine engine(eo);
+    std::string error;
+    if (!eng::SceneLoader::LoadBuildList(engine, error)) {
+        eng::Log::Error("Cannot start: {}", error);
+        return 1;
+    }
+    eng::SceneLoader::InstallSceneBuilder(engine);
+
+    eng::Window window;
+    if (!options.headless) {
+        if (!window.Open(engine, {"Platform Shooter", 1280, 720, true})) return 1;
+        window.SetClearColor({0.12f, 0.16f, 0.28f, 1});
+    }
+
+    auto load = options.scene.empty() ? engine.LoadSceneAsync(0) : engine.LoadSceneAsync(options.scene);
+    engine.Run(options.frames);
+    if (load->failed) {
+        eng::Log::Error("The start scene did not load");
+        return 1;
+    }
+    eng::Log::Info("Ran {} frames", engine.clocks().frameCount);
+    return 0;
+}
+
+} // namespace game

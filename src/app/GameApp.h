@@ -1,0 +1,29 @@
+#pragma once
+// Start-up of the game: command line, folders, engine, window and the first scene.
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct GameOptions {
+    bool headless = false;
+    int frames = 0;            // 0: run until closed
+    std::string scene;         // start scene; empty: the first of the build list
+    std::string dataDir;       // the player's data; empty: the platform's per-user folder
+    std::string assetsDir;     // designer data; empty: beside the executable or in the source tree
+    bool showHelp = false;
+    std::vector<std::string> extra; // options later start-up steps read (e.g. --autoplay)
+    std::string executablePath;
+};
+
+bool ParseCommandLine(int argc, char** argv, GameOptions& options, std::string& error);
+std::string CommandLineHelp();
+// Runs the game to its end; returns the process exit code.
+int RunGame(const GameOptions& options);
+
+// The per-user data folder: $XDG_DATA_HOME/platform-shooter, else ~/.local/share/platform-shooter.
+std::string DefaultUserDataDir();
+// data/ beside the executable, else in the source tree.
+std::string FindAssetsDir(const std::string& executablePath);
+
+} // namespace game
