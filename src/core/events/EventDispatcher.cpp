@@ -8,41 +8,60 @@ namespace game {
 
 void EventDispatcher::RegisterListener(EventID eventID, EventCallback callback) {
     auto& chain = _listeners[eventID];
-    if (callback) chain.push_back(std::move(callback));
+    if (callback) chain.entries.push_back({std::move(callback), 0});
 }
 
 void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callback) {
     auto it = _listeners.find(eventID);
     if (it == _listeners.end()) return;
-    auto& chain = it->second;
-    for (auto r = chain.rbegin(); r != chain.rend(); ++r) {
-        if (*r == callback) {
-            chain.erase(std::next(r).base());
+    Chain& chain = it->second;
+    for (auto r = chain.entries.rbegin(); r != chain.entries.rend(); ++r) {
+        if (r->removedAt == 0 && r->callback == callback) {
+            r->removedAt = ++clock_;
+            chain.hasRemoved = true;
+            if (chain.posting == 0) Compact(chain);
             return;
         }
     }
 }
 
+void EventDispatcher::Compact(Chain& chain) {
+    if (!chain.hasRemoved && std::all_of(chain.entries.begin(), chain.entries.end(), [](const Entry& e) { return e.callback.Alive(); })) return;
+    std::erase_if(chain.entries, [](const Entry& e) { return e.removedAt != 0 || !e.callback.Alive(); });
+    chain.hasRemoved = false;
+}
+
 void EventDispatcher::PostEvent(EventID eventID, const EventPayload& param) {
     auto it = _listeners.find(eventID);
     if (it == _listeners.end()) return;
+    Chain& chain = it->second;
     // Listeners whose object is gone are dropped before the emptiness test.
-    std::erase_if(it->second, [](const EventCallback& cb) { return !cb.Alive(); });
-    if (it->second.empty()) {
-        _listeners.erase(it);
+    if (chain.posting == 0) Compact(chain);
+    if (chain.entries.empty()) {
+        if (chain.posting == 0) _listeners.erase(it);
         return;
     }
-    // The chain as it stood when the post began.
-    const std::vector<EventCallback> chain = it->second;
-    for (const EventCallback& cb : chain)
-        if (cb.Alive()) cb(param);
+    // The chain as it stood when the post began: later registrations wait for the next post, and
+    // removals made during this post do not stop this post from calling them.
+    const uint64_t began = ++clock_;
+    const size_t count = chain.entries.size();
+    ++chain.posting;
+    for (size_t i = 0; i < count; ++i) {
+        const Entry& e = chain.entries[i];
+        if (e.removedAt != 0 && e.removedAt < began) continue;
+        if (!e.callback.Alive()) continue;
+        e.callback(param); // entries live in a deque: a registration during the call moves nothing
+    }
+    --chain.posting;
+    if (chain.posting == 0) Compact(chain);
 }
 
 void EventDispatcher::ClearAllListener() { _listeners.clear(); }
 
 size_t EventDispatcher::ChainLength(EventID eventID) const {
     auto it = _listeners.find(eventID);
-    return it == _listeners.end() ? 0 : it->second.size();
+    if (it == _listeners.end()) return 0;
+    return static_cast<size_t>(std::count_if(it->second.entries.begin(), it->second.entries.end(), [](const Entry& e) { return e.removedAt == 0; }));
 }
 
 void EventDispatcher::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide event bus: one callback chain per event id, posted synchronously in registration order.
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <map>
 #include <vector>
@@ -80,7 +81,20 @@ public:
     void OnDestroy() override;
 
 private:
-    std::map<EventID, std::vector<EventCallback>> _listeners;
+    // A registration; a removal during a post leaves a mark so posts already running still call it.
+    struct Entry {
+        EventCallback callback;
+        uint64_t removedAt = 0;
+    };
+    struct Chain {
+        std::deque<Entry> entries;
+        int posting = 0;
+        bool hasRemoved = false;
+    };
+    void Compact(Chain& chain);
+
+    std::map<EventID, Chain> _listeners;
+    uint64_t clock_ = 0;
 };
 
 // One call from any scene component to the bus.
