@@ -1,8 +1,12 @@
 #pragma once
-// The SDL window and renderer of the desktop build; absent in headless runs.
+// The SDL window and renderer of the desktop build; absent in headless runs, which never touch SDL video.
+// Opening it makes the engine draw through SDL, feeds its events to the input layer and lets F11 switch
+// fullscreen on and off.
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/input/SdlInput.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -10,35 +14,49 @@ struct SDL_Renderer;
 namespace eng {
 
 class Engine;
+class SdlBackend;
 
 struct WindowOptions {
     std::string title = "Game";
-    int width = 1280;
+    int width = 1280;   // landscape by default
     int height = 720;
     bool vsync = true;
+    bool fullScreen = false;
 };
 
 class Window {
 public:
-    // Opens the window and hooks event polling and presenting into the engine's frame.
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens the window and hooks it into the engine's frame: events in the input stage, drawing in the
+    // render stage. False (with a log line) when there is no display.
     bool Open(Engine& engine, const WindowOptions& options);
     void Close();
-    ~Window() { Close(); }
+    bool isOpen() const { return window_ != nullptr; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* sdlWindow() const { return window_; }
+    // Drawable size in pixels.
     Vector2 size() const;
-    void SetClearColor(Color c) { clear_ = c; }
+    // What shows where no camera draws.
+    void SetClearColor(Color c);
+    void SetFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
 
 private:
     void PumpEvents();
-    void Present();
 
     Engine* engine_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    Color clear_ = Color::Black();
-    int inputHook_ = 0, renderHook_ = 0;
+    std::unique_ptr<SdlBackend> backend_;
+    SdlInputTranslator translator_;
+    bool fullScreen_ = false;
+    bool videoStarted_ = false;
+    int pumpToken_ = 0;
 };
 
 } // namespace eng

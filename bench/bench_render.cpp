@@ -1,0 +1,92 @@
+// Cost of one headless frame with 2,000 sprites: advancing, the visibility test against the main camera and
+// its hooks, with the camera still and with it panning (objects entering and leaving the view every frame).
+// For comparison, the same frame drawn through the SDL back end into an off-screen 1280 x 720 surface.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+constexpr int kSprites = 2000;
+
+// A visibility hook that does a little work, as an enemy waking up would.
+class Watcher : public eng::Component {
+public:
+    int changes = 0;
+    void OnBecameVisible() override { ++changes; }
+    void OnBecameInvisible() override { ++changes; }
+};
+
+struct World {
+    eng::Engine engine{eng::EngineOptions{.headless = true, .dataDir = GAME_SOURCE_DIR "/data"}};
+    eng::Camera* camera = nullptr;
+
+    World() {
+        auto* cam = engine.CreateGameObject("Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 0, -10});
+        camera = cam->AddComponent<eng::Camera>();
+        const char* pictures[] = {"Square", "Circle", "RoundedBox"};
+        // A strip of level 200 units long and 10 high: about a tenth of it is in view at a time.
+        for (int i = 0; i < kSprites; ++i) {
+            auto* go = engine.CreateGameObject("Sprite");
+            go->transform().SetPosition({static_cast<float>(i % 400) * 0.5f - 10, static_cast<float>(i / 400) * 2.0f - 4, 0});
+            go->transform().SetLocalEulerAngles({0, 0, static_cast<float>(i % 7) * 10});
+            auto* sr = go->AddComponent<eng::SpriteRenderer>();
+            sr->sprite = pictures[i % 3];
+            sr->sortingOrder = i % 5;
+            if (i % 4 == 0) go->AddComponent<Watcher>();
+        }
+        engine.RunFrame();
+    }
+};
+
+void BM_HeadlessFrame2000Sprites_StillCamera(benchmark::State& state) {
+    World world;
+    for (auto _ : state) world.engine.RunFrame();
+    state.counters["visible"] = world.engine.GetService<eng::RenderService>().stats().visible;
+}
+BENCHMARK(BM_HeadlessFrame2000Sprites_StillCamera)->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessFrame2000Sprites_PanningCamera(benchmark::State& state) {
+    World world;
+    float x = 0;
+    for (auto _ : state) {
+        x = x > 180 ? 0 : x + 0.25f;
+        world.camera->transform().SetPosition({x, 0, -10});
+        world.engine.RunFrame();
+    }
+    state.counters["visible"] = world.engine.GetService<eng::RenderService>().stats().visible;
+}
+BENCHMARK(BM_HeadlessFrame2000Sprites_PanningCamera)->Unit(benchmark::kMicrosecond);
+
+void BM_SoftwareDrawnFrame2000Sprites_AllInView(benchmark::State& state) {
+    World world;
+    world.camera->orthographicSize = 60; // everything in view, so all 2,000 are drawn
+    world.camera->transform().SetPosition({90, 0, -10});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    auto& render = world.engine.GetService<eng::RenderService>();
+    {
+        eng::SdlBackend backend(sdl, render.fonts(), false);
+        render.SetBackend(&backend);
+        for (auto _ : state) world.engine.RunFrame();
+        state.counters["drawn"] = render.stats().drawn;
+        render.SetBackend(nullptr);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_SoftwareDrawnFrame2000Sprites_AllInView)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,63 @@
+#pragma once
+// Draws through an SDL_Renderer: shapes as batched triangles, text as cached SDL_ttf textures.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace eng {
+
+class FontCache;
+
+class SdlBackend : public RenderBackend {
+public:
+    // present: false for off-screen renderers (tests read the pixels instead).
+    SdlBackend(SDL_Renderer* renderer, FontCache& fonts, bool present = true);
+    ~SdlBackend() override;
+
+    bool drawsPixels() const override { return true; }
+    Vector2 size() const override { return size_; }
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+    void Clear(Color color) override;
+    void FillConvex(std::span<const Vector2> points, Color color) override;
+    void FillTriangles(std::span<const Vector2> points, Color color) override;
+    void DrawText(std::string_view text, Vector2 at, float lineHeight, Color color, Vector2 pivot, TextAlign align,
+                  float rotation) override;
+    void PushClip(const Rect& rect) override;
+    void PopClip() override;
+
+    // Finishes pending shapes (before reading pixels back).
+    void Flush();
+    size_t cachedTexts() const { return texts_.size(); }
+
+private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        float fontLineHeight = 1;
+        int lastUsed = 0;
+    };
+    TextTexture* TextureFor(const std::string& line, float lineHeight);
+    void Vertex(Vector2 p, Color c);
+    void ApplyClip();
+    void EvictTexts();
+
+    SDL_Renderer* renderer_;
+    FontCache& fonts_;
+    bool present_;
+    Vector2 size_{1, 1};
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<Rect> clips_;
+    std::map<std::pair<std::string, int>, TextTexture> texts_;
+    int frame_ = 0;
+    bool geometryFailureLogged_ = false;
+};
+
+} // namespace eng
