@@ -1,0 +1,175 @@
+#include "engine/anim/SkeletonPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Painter.h"
+
+namespace eng {
+
+bool FieldCodec<AnimationRef>::Read(const Json& j, AnimationRef& v, LoadContext&, std::string& e) {
+    if (j.is_null()) { v.name.clear(); return true; }
+    if (!j.is_string()) { e = "expected an animation name"; return false; }
+    v.name = j.get<std::string>();
+    return true;
+}
+
+bool SkeletonPlayer::Initialize(bool overwrite) {
+    if (initialized_ && !overwrite) return valid();
+    initialized_ = true;
+    skeleton_.reset();
+    state_.reset();
+    const Component& owner = ownerComponent();
+    if (skeletonDataName.empty()) {
+        // A component made in code gets its data later; asking to build one without any is a mistake.
+        if (overwrite) Log::Error("{} on \"{}\" has no skeleton data", owner.TypeName(), owner.name());
+        return false;
+    }
+    auto data = SkeletonData::Load(skeletonDataName);
+    if (!data) return false;
+    skeleton_ = std::make_shared<Skeleton>(data);
+    state_ = std::make_shared<AnimationState>(data);
+    if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
+    skeleton_->SetSlotsToSetupPose();
+    skeleton_->SetFlipX(initialFlipX);
+    skeleton_->SetFlipY(initialFlipY);
+    if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
+    skeleton_->UpdateWorldTransform();
+    return true;
+}
+
+bool SkeletonPlayer::SetSkeletonData(const std::string& dataName) {
+    skeletonDataName = dataName;
+    return Initialize(true);
+}
+
+void SkeletonPlayer::StepAnimation() {
+    if (!state_) return;
+    // Held while it runs: a callback may give this component new data.
+    auto state = state_;
+    auto skeleton = skeleton_;
+    float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    state->Update(dt * timeScale);
+    skeleton->UpdateWorldTransform();
+}
+
+std::string SkeletonPlayer::AnimationName() const {
+    if (!state_) return {};
+    auto cur = state_->GetCurrent(0);
+    return cur && !cur->IsEmptyAnimation() ? cur->animation()->name : std::string{};
+}
+
+void SkeletonPlayer::SetAnimationName(const std::string& animationName) {
+    if (!state_) return;
+    auto cur = state_->GetCurrent(0);
+    if (cur && cur->animation() && cur->animation()->name == animationName && cur->loop == startingLoop) return;
+    if (animationName.empty()) state_->ClearTrack(0);
+    else state_->SetAnimation(0, animationName, startingLoop);
+}
+
+const Animation* SkeletonPlayer::FindAnimation(const AnimationRef& animation) const {
+    return skeleton_ && animation ? skeleton_->data().FindAnimation(animation.name) : nullptr;
+}
+
+float SkeletonPlayer::AnimationDuration(const AnimationRef& animation) const {
+    const Animation* a = FindAnimation(animation);
+    return a ? a->duration : 0;
+}
+
+const EventData* SkeletonPlayer::FindEvent(const std::string& eventName) const {
+    return skeleton_ ? skeleton_->data().FindEvent(eventName) : nullptr;
+}
+
+void SkeletonPlayer::ForEachShape(bool named, const std::function<void(FigureShape&)>& fn) const {
+    const Transform& tr = ownerComponent().transform();
+    const Vector3 scale = tr.lossyScale();
+    const float turn = tr.eulerAngles().z;
+    FigureShape s;
+    for (const Slot& slot : skeleton_->slots()) {
+        if (!slot.attachment) continue;
+        const Attachment& a = *slot.attachment;
+        const Bone& bone = skeleton_->bones()[static_cast<size_t>(slot.bone)];
+        Vector2 inSkeleton = bone.LocalToWorld({a.x, a.y});
+        s.shape = a.shape;
+        s.center = tr.TransformPoint({inSkeleton.x, inSkeleton.y, 0}).xy();
+        s.size = {a.width * bone.worldScaleX() * std::abs(scale.x), a.height * bone.worldScaleY() * std::abs(scale.y)};
+        s.rotation = bone.worldRotation() + a.rotation + turn;
+        s.color = {a.color.r * slot.color.r, a.color.g * slot.color.g, a.color.b * slot.color.b, a.color.a * slot.color.a};
+        if (named) {
+            s.slot = slot.data->name;
+            s.attachment = a.name;
+        }
+        fn(s);
+    }
+}
+
+SkeletonFigure SkeletonPlayer::BuildFigure() const {
+    SkeletonFigure fig;
+    fig.ui = IsUI();
+    const Transform& tr = ownerComponent().transform();
+    const Vector3 origin = tr.position();
+    const Vector3 scale = tr.lossyScale();
+    if (!skeleton_) {
+        fig.shapes.push_back({AttachmentShape::Box, origin.xy(), {0.5f * std::abs(scale.x), 0.5f * std::abs(scale.y)}, 0,
+                              Color{0.5f, 0.5f, 0.5f, 1}, "", ""});
+        fig.label = "(no skeleton)";
+        fig.labelPosition = origin.xy() + Vector2{0, 0.5f * std::abs(scale.y)};
+        return fig;
+    }
+    float top = origin.y;
+    ForEachShape(true, [&](FigureShape& s) {
+        top = std::max(top, s.center.y + std::max(s.size.x, s.size.y) * 0.5f);
+        fig.shapes.push_back(s);
+    });
+    for (int t = 0; t < state_->trackCount(); ++t) {
+        auto cur = state_->GetCurrent(t);
+        if (!cur || cur->IsEmptyAnimation()) continue;
+        if (!fig.label.empty()) fig.label += " + ";
+        fig.label += cur->animation()->name;
+    }
+    if (fig.label.empty()) fig.label = skeleton_->data().name();
+    fig.labelPosition = {origin.x, top + 0.1f * std::abs(scale.y)};
+    return fig;
+}
+
+bool SkeletonPlayer::FigureBounds(Rect& out) const {
+    if (!skeleton_) return false;
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ForEachShape(false, [&](FigureShape& s) {
+        // Half the diagonal covers the shape at any rotation.
+        float r = 0.5f * std::hypot(s.size.x, s.size.y);
+        if (!any) { x0 = s.center.x - r; y0 = s.center.y - r; x1 = s.center.x + r; y1 = s.center.y + r; any = true; return; }
+        x0 = std::min(x0, s.center.x - r); y0 = std::min(y0, s.center.y - r);
+        x1 = std::max(x1, s.center.x + r); y1 = std::max(y1, s.center.y + r);
+    });
+    if (!any) return false;
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void PaintSkeletonFigure(Painter& painter, const SkeletonFigure& figure, const std::function<Vector2(Vector2)>& toScreen,
+                         float pixelsPerUnit, std::vector<Vector2>& scratch, std::vector<Vector2>& scratch2) {
+    for (const FigureShape& s : figure.shapes) {
+        scratch.clear();
+        if (s.shape == AttachmentShape::Circle) {
+            int segments = std::clamp(static_cast<int>(std::max(s.size.x, s.size.y) * pixelsPerUnit * 0.25f), 12, 40);
+            shapes::Ellipse(s.size.x, s.size.y, segments, scratch);
+        } else {
+            shapes::RoundedBox(s.size.x, s.size.y, std::min(s.size.x, s.size.y) * 0.15f, scratch);
+        }
+        float c = std::cos(s.rotation * kDeg2Rad), sn = std::sin(s.rotation * kDeg2Rad);
+        scratch2.clear();
+        for (const Vector2& p : scratch) scratch2.push_back(toScreen({s.center.x + p.x * c - p.y * sn, s.center.y + p.x * sn + p.y * c}));
+        painter.FillConvex(scratch2, s.color);
+    }
+    if (figure.label.empty()) return;
+    // Readable at any zoom, small beside the figure.
+    float lineHeight = std::clamp(0.22f * pixelsPerUnit, 11.0f, 26.0f);
+    painter.DrawText(figure.label, toScreen(figure.labelPosition), lineHeight, Color{1, 1, 1, 0.9f}, {0.5f, 0.0f});
+}
+
+} // namespace eng
