@@ -24,7 +24,7 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    // Changes the layer; listeners (physics) hear of it.
+    // Changes the layer; the physics world picks the change up at its next step.
     void SetLayer(int layer);
 
     Transform& transform() { return transform_; }
