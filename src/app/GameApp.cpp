@@ -5,10 +5,17 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/audio/AudioOutput.h"
+#include "core/profile/Config.h"
+#include "core/util/SettingsFile.h"
+#include "core/data/AssetsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/render/Window.h"
+#include "engine/sdk/AdMediationStandIn.h"
+#include "gameplay/level/Autoplay.h"
+#include "services/ads/AdSettings.h"
 
 namespace game {
 
@@ -42,6 +49,19 @@ bool ParseCommandLine(int argc, char** argv, GameOptions& options, std::string& 
         } else if (a == "--scene") { if (!value(options.scene)) return false; }
         else if (a == "--data-dir") { if (!value(options.dataDir)) return false; }
         else if (a == "--assets") { if (!value(options.assetsDir)) return false; }
+        else if (a == "--time-server") { if (!value(options.timeServer)) return false; }
+        else if (a == "--offline") options.offline = true;
+        else if (a == "--autoplay") options.autoplay = true;
+        else if (a == "--exit-on-end") options.exitOnEnd = true;
+        else if (a == "--hero") {
+            std::string v;
+            if (!value(v)) return false;
+            if (!ParseInt(v.c_str(), options.hero)) { error = "--hero needs a hero id, not \"" + v + "\""; return false; }
+        }
+        else if (a == "--ads") {
+            if (!value(options.ads)) return false;
+            if (!eng::sdk::ParseAdFill(options.ads)) { error = "--ads needs fill, fail-load, fail-show or none, not \"" + options.ads + "\""; return false; }
+        }
         else if (a.rfind("--", 0) == 0) {
             // Options of later start-up steps keep their value, if any, for them to read.
             options.extra.push_back(a);
@@ -61,6 +81,14 @@ std::string CommandLineHelp() {
            "  --scene NAME       start in the scene NAME (for example \"Level 0\")\n"
            "  --data-dir DIR     where the player's data lives (default: the per-user data folder)\n"
            "  --assets DIR       where the designer data lives (default: data/ beside the game or in the source tree)\n"
+           "  --time-server H[:P] the network time server (default: the settings file's, else pool.ntp.org:123)\n"
+           "  --offline          do not ask the network for the time; use the device clock\n"
+           "  --autoplay         a test driver plays: runs right, jumps at gaps and walls, and prints one line per level\n"
+           "                     that ends: level \"<scene>\" won|lost <seconds>s\n"
+           "  --exit-on-end      with --autoplay: quit once the first level has ended and handed over\n"
+           "  --hero N           play levels as hero N (0-7), as a hero trial, whatever hero is equipped\n"
+           "  --ads MODE         how the stand-in ad service answers: fill, fail-load, fail-show or none\n"
+           "                     (default: the settings file's \"adStandIn\", else fill)\n"
            "  --help             this text\n";
 }
 
@@ -92,6 +120,10 @@ int RunGame(const GameOptions& options) {
     eng::Log::OpenFile(eo.userDataDir + "/game.log");
 
     eng::Engine engine(eo);
+    const nlohmann::json settings = SettingsFile::Read(eo.userDataDir);
+    Config::SetTimeServer(ResolveTimeServer(settings, options.timeServer, options.offline));
+    ConfigureAdStandIn(engine, settings, options.ads);
+    if (!Config::Open(engine)) eng::Log::Error("The player profile cannot be opened; progress will not be kept");
     std::string error;
     if (!eng::SceneLoader::LoadBuildList(engine, error)) {
         eng::Log::Error("Cannot start: {}", error);
@@ -99,13 +131,36 @@ int RunGame(const GameOptions& options) {
     }
     eng::SceneLoader::InstallSceneBuilder(engine);
 
-    eng::Window window;
-    if (!options.headless) {
-        if (!window.Open(engine, {"Platform Shooter", 1280, 720, true})) return 1;
-        window.SetClearColor({0.12f, 0.16f, 0.28f, 1});
+    // Broken designer data stops the game here, with the file and field named, not later in play.
+    AssetsManager& assets = AssetsManager::Instance();
+    if (!assets.loaded()) {
+        eng::Log::Error("Cannot start: {}", assets.loadError());
+        return 1;
     }
 
+    // One frame-rate rule for every platform: 60 frames per second, paced by the loop, vsync off.
+    engine.clocks().targetFrameRate = 60;
+    engine.clocks().vsync = false;
+
+    eng::Window window;
+    if (!options.headless) {
+        if (!window.Open(engine, {"Platform Shooter", 1280, 720, false})) return 1;
+        window.SetClearColor({0.12f, 0.16f, 0.28f, 1});
+    }
+    // The sound device opens before the first scene: SDL_mixer in the window, silent headless.
+    engine.GetService<AudioOutput>().device();
+
+    // A test option: the hero is played as a trial, which the first level start then ends, so the driver
+    // sets it again for each level it starts.
+    int hero = options.hero;
+    if (hero >= 0 && !assets.GetCharacterByID(hero)) {
+        eng::Log::Error("--hero {}: there is no such hero; the equipped hero plays", hero);
+        hero = -1;
+    }
+    if (hero >= 0) Config::TRY_CHARACTER = hero;
+
     auto load = options.scene.empty() ? engine.LoadSceneAsync(0) : engine.LoadSceneAsync(options.scene);
+    if (options.autoplay) Autoplay::Start(options.exitOnEnd).playAsHero = hero;
     engine.Run(options.frames);
     if (load->failed) {
         eng::Log::Error("The start scene did not load");

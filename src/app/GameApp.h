@@ -11,6 +11,12 @@ struct GameOptions {
     std::string scene;         // start scene; empty: the first of the build list
     std::string dataDir;       // the player's data; empty: the platform's per-user folder
     std::string assetsDir;     // designer data; empty: beside the executable or in the source tree
+    std::string timeServer;    // network time server HOST[:PORT]; empty: the settings file's
+    bool offline = false;      // no network-time query
+    bool autoplay = false;     // the test driver plays every level it lands in
+    bool exitOnEnd = false;    // with autoplay: quit once the first level has ended and handed over
+    int hero = -1;             // >= 0: play levels as this hero, as a trial (a test option)
+    std::string ads;           // how the stand-in ad service answers (fill|fail-load|fail-show|none); empty: the settings file's
     bool showHelp = false;
     std::vector<std::string> extra; // options later start-up steps read (e.g. --autoplay)
     std::string executablePath;

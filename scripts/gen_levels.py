@@ -1,0 +1,267 @@
+#!/usr/bin/env python3
+# Writes the level scenes ("Level 0".."Level 49"), the "Main" and "TryHero" placeholders and the level
+# pieces' prefabs into data/ from the short course descriptions below. Its output is committed, so the
+# game runs without it; rerun after editing a course here.
+#
+# A course is a list of pieces read left to right from the hero's start at x = 0 on ground of height 0:
+#   ("run", L)        flat ground for L units
+#   ("up", h, L)      a wall of height h, then flat ground for L units on top of it
+#   ("down", h, L)    a drop of h, then flat ground for L units
+#   ("gap", w)        a pit w units wide (its respawn point is on the ledge before it)
+#   ("cp",)           a checkpoint post here
+# and the fights of level_fights.py (enemy rooms, pickups, supply crates), and ends at the finish line.
+import json, os
+
+import level_fights
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCENES = os.path.join(ROOT, 'data', 'scenes')
+PREFABS = os.path.join(ROOT, 'data', 'prefabs')
+
+GROUND_BOTTOM = -6.0        # every ground column reaches down to here
+PIT_BOTTOM = -5.5           # a pit's trigger fills the gap from here up to just under its lower ledge
+SLAB = 0.05                 # the grip slab on top of each column
+SLAB_INSET = 0.1            # how far the slab is set in from the column's edges
+RESPAWN_BACK = 1.5          # a pit's respawn point stands this far before its edge
+CAMERA_SIZE = 5.0           # half the view's height
+KILL_ZONE_DEPTH = 9.0       # the kill zone's top edge lies this far below the camera's centre
+CAMERA_LOW = 1.0            # the lowest the camera's centre goes
+LEVEL_COUNT = 50
+
+def fmt(v, indent=0, width=110):
+    """JSON with small containers kept on one line."""
+    flat = json.dumps(v, ensure_ascii=False)
+    if len(flat) + indent <= width or not isinstance(v, (list, dict)) or not v:
+        return flat
+    pad = ' ' * (indent + 2)
+    if isinstance(v, list):
+        return '[\n' + ',\n'.join(pad + fmt(x, indent + 2, width) for x in v) + '\n' + ' ' * indent + ']'
+    return '{\n' + ',\n'.join(pad + json.dumps(k) + ': ' + fmt(x, indent + 2, width) for k, x in v.items()) + '\n' + ' ' * indent + '}'
+
+def write(path, doc):
+    with open(path, 'w') as f:
+        f.write(fmt(doc) + '\n')
+
+def r(x):
+    return round(x, 3)
+
+# ---------------------------------------------------------------- prefabs
+
+def sprite(color, layer='Default', order=0, picture='Square'):
+    return {"type": "SpriteRenderer", "sprite": picture, "color": color, "sortingLayer": layer, "sortingOrder": order}
+
+def number_popup(name, color):
+    return {"name": name, "tag": name, "components": [{"type": "AlwaysFaceCam"}],
+            "children": [{"name": "Text", "components": [
+                {"type": "TextMesh", "text": "0", "size": 0.6, "color": color, "sortingLayer": "Effects", "sortingOrder": 5}]}]}
+
+PIECES = {
+    # A column of ground: its sides have no friction, so a hero pressing against a wall or a pit's side
+    # slides down it instead of clinging there. The grip is a thin slab on top, set in from the edges so
+    # that its own sides are out of reach.
+    "Ground": {"name": "Ground", "tag": "Ground", "layer": "Ground",
+               "components": [sprite("#5B4A3A"), {"type": "BoxCollider2D", "size": [1, 1], "friction": 0}]},
+    "GroundTop": {"name": "GroundTop", "tag": "Ground", "layer": "Ground",
+                  "components": [{"type": "BoxCollider2D", "size": [1, 1], "friction": 0.6}]},
+    "Grass": {"name": "Grass", "components": [sprite("#5FAF4A", order=1)]},
+    "Checkpoint": {"name": "Checkpoint", "components": [
+                       {"type": "BoxCollider2D", "isTrigger": True, "size": [1, 4], "offset": [0, 2]},
+                       {"type": "Checkpoint"}],
+                   "children": [
+                       {"name": "Pole", "position": [0, 1.1, 0], "scale": [0.12, 2.2, 1], "components": [sprite("#D8D8D8")]},
+                       {"name": "Flag", "position": [0.35, 1.95, 0], "scale": [0.6, 0.4, 1], "components": [sprite("#3FA7F2", order=1)]}]},
+    "FinishLine": {"name": "FinishLine", "tag": "Finish", "components": [
+                       {"type": "BoxCollider2D", "isTrigger": True, "size": [1.5, 8], "offset": [0, 4]}],
+                   "children": [
+                       {"name": "Post", "position": [0, 2, 0], "scale": [0.3, 4, 1], "components": [sprite("#F2F2F2")]},
+                       {"name": "Banner", "position": [0, 4.3, 0], "scale": [2.4, 0.7, 1], "components": [sprite("#E0443C", order=1)]},
+                       {"name": "Label", "position": [0, 4.3, 0], "components": [
+                           {"type": "TextMesh", "text": "FINISH", "size": 0.5, "color": "#FFFFFF", "sortingOrder": 2}]}]},
+    "DmgPopup": number_popup("DmgPopup", "#FF5A4A"),
+    "HealPopup": number_popup("HealPopup", "#5AE06A"),
+    # A dying enemy's coin: shown by the level controller, it flies to the hero by itself.
+    "CoinDropInGame": {"name": "CoinDropInGame", "tag": "CoinDropInGame", "layer": "Pickup", "components": [
+                           {"type": "Rigidbody2D", "mass": 3, "gravityScale": 3, "freezeRotation": True},
+                           {"type": "CircleCollider2D", "radius": 0.2, "bounciness": 0.3},
+                           {"type": "ItemCoinDrop"}],
+                       "children": [{"name": "Shine", "scale": [0.4, 0.4, 1],
+                                     "components": [sprite("#FFD23F", 'Effects', 3, 'Circle')]}]},
+    # The scene transition's cover: a screen-wide panel over everything with a round window cut into it;
+    # at scale 5 the window shows the whole screen.
+    "SceneTransitionCover": {"name": "SceneTransitionCanvas", "components": [
+                                 {"type": "Canvas", "sortingOrder": 1000},
+                                 {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
+                             "children": [{"name": "Splash", "components": [
+                                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                 {"type": "Image", "color": "#0E1220"}],
+                                 "children": [{"name": "Unmask", "components": [
+                                     {"type": "RectTransform", "sizeDelta": [500, 500]}, {"type": "InverseMask"},
+                                     {"type": "Image", "sprite": "Circle"}]}]}]},
+    "LevelManager": {"name": "GameManager", "components": [{"type": "GameManager", "objectPooler": "#pool"}],
+                     "children": [{"name": "ObjectPooler", "id": "pool", "components": [{"type": "ObjectPooler", "itemsToPool": [
+                         {"objectToPool": "DmgPopup", "amountToPool": 10, "shouldExpand": True},
+                         {"objectToPool": "HealPopup", "amountToPool": 4, "shouldExpand": True},
+                         {"objectToPool": "CoinDropInGame", "amountToPool": 10, "shouldExpand": True}]}]}]},
+}
+
+def level_camera(right_edge):
+    return {"name": "Main Camera", "tag": "MainCamera", "position": [0, CAMERA_LOW, -10], "components": [
+        {"type": "Camera", "orthographicSize": CAMERA_SIZE, "backgroundColor": "#8CC4E8"},
+        {"type": "FollowCamera", "cameraTargets": [{"target": "#player"}],
+         "horizontalFollowSmoothness": 0.15, "verticalFollowSmoothness": 0.3},
+        {"type": "CameraWindow", "cameraWindowRect": [0, 0, 2, 2]},
+        {"type": "CameraForwardFocus", "leftFocus": 2, "rightFocus": 3},
+        {"type": "CameraNumericBoundaries", "useLeftBoundary": True, "leftBoundary": -8.0,
+         "useRightBoundary": True, "rightBoundary": r(right_edge), "useBottomBoundary": True,
+         "bottomBoundary": r(CAMERA_LOW - CAMERA_SIZE)},
+        {"type": "CameraShake"},
+        {"type": "CameraController"},
+        # The kill zone: wide, far under the view, moving with the camera.
+        {"type": "BoxCollider2D", "isTrigger": True, "size": [60, 4], "offset": [0, r(-KILL_ZONE_DEPTH - 2)]}]}
+
+# ---------------------------------------------------------------- courses
+
+class Course:
+    def __init__(self):
+        self.x = -6.0      # the first column starts behind the hero
+        self.h = 0.0
+        self.objects = []
+        self.column = None # [x0, top] of the column being laid
+        self.lowest = 0.0
+        self.highest = 0.0
+        self.pits = 0
+        self.cps = 0
+        self.rooms = 0
+        self.crates = 0
+
+    def open_column(self):
+        if self.column is None:
+            self.column = [self.x, self.h]
+
+    def close_column(self):
+        if self.column is None:
+            return
+        x0, top = self.column
+        w = self.x - x0
+        if w > 0:
+            cx = x0 + w / 2
+            height = top - SLAB - GROUND_BOTTOM
+            self.objects.append({"prefab": "Ground", "position": [r(cx), r(GROUND_BOTTOM + height / 2), 0],
+                                 "scale": [r(w), r(height), 1]})
+            self.objects.append({"prefab": "GroundTop", "position": [r(cx), r(top - SLAB / 2), 0],
+                                 "scale": [r(w - 2 * SLAB_INSET), SLAB, 1]})
+            self.objects.append({"prefab": "Grass", "position": [r(cx), r(top - 0.1), 0], "scale": [r(w), 0.2, 1]})
+        self.column = None
+
+    def run(self, length):
+        self.open_column()
+        self.x += length
+
+    def step(self, dh, length):
+        self.close_column()
+        self.h += dh
+        self.lowest = min(self.lowest, self.h)
+        self.highest = max(self.highest, self.h)
+        self.run(length)
+
+    def gap(self, width):
+        self.close_column()
+        edge, ledge = self.x, self.h
+        self.pits += 1
+        n = self.pits
+        top = min(ledge, self.h) - 0.4
+        self.objects.append({"name": f"Pit {n}", "position": [r(edge + width / 2), r((top + PIT_BOTTOM) / 2), 0],
+                             "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [r(width), r(top - PIT_BOTTOM)]},
+                                            {"type": "Pit", "respawnPoint": f"#pit{n}"}]})
+        self.objects.append({"name": f"Pit {n} Respawn", "id": f"pit{n}", "position": [r(edge - RESPAWN_BACK), r(ledge + 0.1), 0]})
+        self.x += width
+
+    def checkpoint(self):
+        self.cps += 1
+        self.objects.append({"prefab": "Checkpoint", "name": f"Checkpoint {self.cps}", "position": [r(self.x), r(self.h), 0]})
+
+    def room(self, waves, final):
+        # A flat stretch of ground held by the room while it fights.
+        self.rooms += 1
+        self.objects.append(level_fights.room(self.rooms, self.x, self.h, waves, final))
+        self.run(level_fights.ROOM_LENGTH)
+
+    def heal(self):
+        self.objects.append(level_fights.heal(self.x, self.h))
+
+    def crate(self, items):
+        self.crates += 1
+        self.objects.append(level_fights.crate(self.crates, self.x, self.h, items))
+
+    def finish(self):
+        self.run(3)
+        finish_x = self.x
+        self.run(8)    # room past the line for the run-out
+        self.close_column()
+        self.objects.append({"prefab": "FinishLine", "position": [r(finish_x), r(self.h), 0]})
+        return finish_x
+
+def build(pieces):
+    c = Course()
+    c.run(6)   # the start: from -6 to 0, the hero stands at 0
+    for p in pieces:
+        kind = p[0]
+        if kind == "run": c.run(p[1])
+        elif kind == "up": c.step(p[1], p[2])
+        elif kind == "down": c.step(-p[1], p[2])
+        elif kind == "gap": c.gap(p[1])
+        elif kind == "cp": c.checkpoint()
+        elif kind in ("room", "final"): c.room(p[1], kind == "final")
+        elif kind == "heal": c.heal()
+        elif kind == "crate": c.crate(p[1])
+        else: raise ValueError(kind)
+    finish_x = c.finish()
+    return c, finish_x
+
+# The authored courses: map 1, with its fights.
+COURSES = dict(level_fights.MAP1)
+
+def placeholder(number):
+    # A short course with one pit, so every level can be played and finished until it is authored.
+    return [("run", 8), ("gap", 2.5), ("run", 6 + number % 5), ("up", 1.0, 6), ("down", 1.0, 6)]
+
+def is_run_level(number):
+    level_map, level = divmod(number, 10)
+    return level_map > 0 and level % 10 == 3
+
+def level_scene(title, pieces, mode):
+    c, finish_x = build(pieces)
+    camera = level_camera(c.x)
+    width = c.x + 12
+    objects = [
+        {"prefab": "LevelManager", "components": [{"type": "GameManager", "m_GameMode": mode}]},
+        camera,
+        {"prefab": "PlayerBody", "id": "player", "position": [0, 0.05, 0]},
+        {"name": "Sky", "position": [r(width / 2 - 12), r(c.highest + 4), 5], "scale": [r(width + 24), 30, 1],
+         "components": [sprite("#8CC4E8", "Background")]},
+        {"name": "Sign", "position": [-2.5, 2.2, 0], "components": [
+            {"type": "TextMesh", "text": title, "size": 0.6, "color": "#1F2A47"}]},
+    ]
+    return {"objects": objects + c.objects}
+
+def main():
+    os.makedirs(SCENES, exist_ok=True)
+    os.makedirs(PREFABS, exist_ok=True)
+    for name, doc in PIECES.items():
+        write(os.path.join(PREFABS, name + '.json'), doc)
+    for n in range(LEVEL_COUNT):
+        pieces = COURSES.get(n, placeholder(n))
+        mode = 1 if is_run_level(n) else 0
+        title = f"{n // 10 + 1}-{n % 10 + 1}"
+        write(os.path.join(SCENES, f"Level {n}.json"), level_scene(title, pieces, mode))
+    write(os.path.join(SCENES, "TryHero.json"), level_scene("Try the hero", placeholder(0), 0))
+    write(os.path.join(SCENES, "Main.json"), {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "orthographicSize": CAMERA_SIZE, "backgroundColor": "#1F2A47"}]},
+        {"name": "Title", "position": [0, 1, 0],
+         "components": [{"type": "TextMesh", "text": "Platform Shooter", "size": 1.0, "color": "#F2B233"}]},
+        {"name": "Hint", "position": [0, -1, 0], "components": [
+            {"type": "TextMesh", "text": "Press Enter to play", "size": 0.5, "color": "#C8D0E0"}]}]})
+
+if __name__ == '__main__':
+    main()

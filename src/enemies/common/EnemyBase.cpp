@@ -1,0 +1,371 @@
+#include "enemies/common/EnemyBase.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/audio/AudioManager.h"
+#include "core/profile/Config.h"
+#include "core/util/Float32.h"
+#include "core/util/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "gameplay/level/GameManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPopupHeight = 2;
+// The weapon thrown off at death.
+constexpr float kWeaponMass = 3;
+constexpr float kWeaponGravityScale = 3;
+constexpr float kWeaponImpulse = 24;
+constexpr float kWeaponTorque = 2;
+
+eng::Vector2 XY(eng::Vector3 v) { return {v.x, v.y}; }
+
+// One growth step of hit points: the new total is rounded (halves to even).
+int GrowHP(int hp) {
+    return static_cast<int>(std::nearbyint(Float32::Add(static_cast<float>(hp), Float32::Mul(static_cast<float>(hp), EnemyBase::kGrowthPerStep))));
+}
+
+// One growth step of damage: the increment is rounded (halves to even).
+int GrowDamage(int d) { return d + static_cast<int>(std::nearbyint(Float32::Mul(static_cast<float>(d), EnemyBase::kGrowthPerStep))); }
+
+} // namespace
+
+// ---------------------------------------------------------------- small helpers
+
+eng::GameObject* EnemyBase::Hero() {
+    GameManager* level = GameManager::Instance.Get();
+    return level ? level->player.Get() : nullptr;
+}
+
+eng::Transform* EnemyBase::Target() const {
+    eng::GameObject* go = target.Get();
+    return go ? &go->transform() : nullptr;
+}
+
+eng::Transform* EnemyBase::Center() const { return transform().Find("Center"); }
+
+void EnemyBase::Face(bool right) { transform().SetRotation(eng::Quaternion::Euler(0, right ? 180.0f : 0.0f, 0)); }
+
+bool EnemyBase::FacingRight() const { return transform().right().x < 0; }
+
+eng::Vector3 EnemyBase::Forward() const { return transform().right() * -1.0f; }
+
+void EnemyBase::SetBodyState(EnemyState::EnemyStates state) {
+    if (EnemyState* m = model.Get()) m->bodyState = state;
+}
+
+void EnemyBase::SetVelocityX(float x) {
+    if (eng::Rigidbody2D* body = rigidbody2D.Get()) body->SetVelocityX(x);
+}
+
+float EnemyBase::RandomRange(float a, float b) {
+    constexpr int kSteps = 1 << 20;
+    return a + (b - a) * static_cast<float>(Random::Range(0, kSteps + 1)) / static_cast<float>(kSteps);
+}
+
+bool EnemyBase::LineOfSight(eng::Vector3 to, int mask) const {
+    const eng::Vector3 from = transform().position();
+    const eng::Vector2 origin = XY(from) + eng::Vector2{0, kEyeHeight};
+    const eng::Vector2 direction = XY(to) - XY(from);
+    return !eng::Physics2D::Raycast(origin, direction, eng::Vector3::Distance(from, to), mask);
+}
+
+// ---------------------------------------------------------------- properties
+
+void EnemyBase::SetActivated(bool value) { activated = value; }
+
+void EnemyBase::set_Dead(bool value) {
+    dead = value;
+    if (value) SetDead();
+}
+
+void EnemyBase::SetAttacking(bool value) {
+    attacking = value;
+    if (!value) return;
+    if (EnemyState* m = model.Get()) m->PlayAttackAnim();
+}
+
+// ---------------------------------------------------------------- creation and lifecycle
+
+void EnemyBase::Awake() {
+    CalculateStat();
+    currentHP = maxHP;
+    rigidbody2D = GetComponentInChildren<eng::Rigidbody2D>(true);
+    model = GetComponentInChildren<EnemyState>(true);
+    EnemyState* m = model.Get();
+    if (!m) {
+        eng::Log::Error("Enemy {}: no animation controller", gameObject().name());
+        return;
+    }
+    m->AttackAction.Add(this, [this] { Attack(); });
+    attackDuration = m->GetAttackDuration();
+}
+
+void EnemyBase::Start() { lm_TrapCheck = eng::LayerMask::GetMask({"Trap"}); }
+
+void EnemyBase::OnEnable() {
+    isVunerable = true;
+    StartCoroutine(SpawnProtection());
+}
+
+eng::Routine EnemyBase::SpawnProtection() {
+    // Game time: a paused game keeps the protection on.
+    co_await eng::WaitForSeconds(kSpawnProtection);
+    isVunerable = false;
+}
+
+void EnemyBase::OnDestroy() {
+    if (EnemyState* m = model.Get()) m->AttackAction.Remove(this);
+}
+
+void EnemyBase::Update() {
+    const float dt = eng::Time::deltaTime();
+    // 1.
+    delayTimer -= dt;
+    // 2. Dormant while the hero is out of reach (planar distance) and shortly after it comes in.
+    eng::GameObject* hero = Hero();
+    const bool inReach = hero && eng::Vector2::Distance(XY(transform().position()), XY(hero->transform().position())) <= searchRadius;
+    if (!inReach) {
+        stunnedTimer = kWakeDelay;
+        stunnedTimer -= dt;
+        stunned = true;
+    } else if (stunnedTimer > 0) {
+        stunnedTimer -= dt;
+        stunned = true;
+    } else {
+        stunned = false;
+    }
+    // 3.
+    const float now = static_cast<float>(eng::Time::time());
+    if (now - lastUpdateTime < updateInterval) return;
+    lastUpdateTime = now;
+    if (activated && !stunned) FindTarget();
+}
+
+void EnemyBase::OnBecameVisible() {
+    SetActivated(true);
+    EventDispatcher::Instance().PostEvent(EventID::TargetAppeared, EventPayload(Center()));
+}
+
+void EnemyBase::OnBecameInvisible() {
+    // The bus is gone when the whole run shuts down.
+    if (EventDispatcher* bus = EventDispatcher::TryInstance()) bus->PostEvent(EventID::TargetDisappeared, EventPayload(Center()));
+}
+
+// ---------------------------------------------------------------- search, patrol, chase
+
+void EnemyBase::FindTarget() {
+    std::array<eng::Collider*, 1> found{};
+    const int n = eng::Physics2D::OverlapCircleNonAlloc(XY(transform().position()), searchRadius, found, playerMask);
+    if (n == 0) {
+        target.Reset();
+        return;
+    }
+    eng::GameObject& other = found[0]->gameObject();
+    if (!other.CompareTag("Player")) return;
+    // A wall between keeps whatever target the enemy had.
+    if (!LineOfSight(other.transform().position(), detectionMask)) return;
+    target = &other;
+    lastUpdatedTargetPos = other.transform().position();
+}
+
+void EnemyBase::Patrol() {
+    const float dt = eng::Time::deltaTime();
+    // 1.
+    if (patrolDelayTimer > 0) {
+        SetBodyState(EnemyState::EnemyStates::Idle);
+        SetVelocityX(0);
+        patrolDelayTimer -= dt;
+        return;
+    }
+    // 2.
+    patrolTimer -= dt;
+    if (patrolTimer <= 0) {
+        patrolDelayTimer = patrolDelay;
+        patrolTimer = patrolCycleDuration;
+        patrolDirection = -patrolDirection;
+        return;
+    }
+    // 3.
+    SetBodyState(EnemyState::EnemyStates::Running);
+    Face(patrolDirection >= 0);
+    // 4.
+    if (IsTrap()) {
+        SetBodyState(EnemyState::EnemyStates::Idle);
+        SetVelocityX(0);
+    } else {
+        SetVelocityX(moveSpeed * static_cast<float>(patrolDirection));
+    }
+}
+
+void EnemyBase::MoveToTarget() {
+    SetBodyState(EnemyState::EnemyStates::Running);
+    const int direction = transform().position().x > lastUpdatedTargetPos.x ? -1 : 1;
+    Face(direction > 0);
+    if (IsTrap()) {
+        SetBodyState(EnemyState::EnemyStates::Idle);
+        SetVelocityX(0);
+        return;
+    }
+    SetVelocityX(static_cast<float>(direction) * moveSpeed);
+    patrolDirection = direction;
+    patrolTimer = patrolCycleDuration;
+    // The chase point runs ahead by the whole velocity each frame until the next search resets it.
+    if (eng::Rigidbody2D* body = rigidbody2D.Get()) {
+        const eng::Vector2 v = body->velocity();
+        lastUpdatedTargetPos.x += v.x;
+        lastUpdatedTargetPos.y += v.y;
+    }
+}
+
+bool EnemyBase::IsTrap() {
+    if (lm_TrapCheck.value == 0) return false;
+    const eng::Vector3 probe = transform().position() + transform().up() * kTrapProbeUp - transform().right() * kTrapProbeAhead;
+    const eng::Vector3 down = transform().up() * -1.0f;
+    return static_cast<bool>(eng::Physics2D::Raycast(XY(probe), XY(down), kTrapProbeDepth, lm_TrapCheck));
+}
+
+// ---------------------------------------------------------------- attack
+
+eng::Routine EnemyBase::SetAttack() { return AttackRoutine(); }
+
+eng::Routine EnemyBase::AttackRoutine() {
+    // 1.
+    if (delayTimer > 0) co_return;
+    SetBodyState(EnemyState::EnemyStates::Idle);
+    SetVelocityX(0);
+    attacking = true;
+    if (EnemyState* m = model.Get()) m->PlayAttackAnim();
+    if (eng::Transform* t = Target()) Face(!(transform().position().x > t->position().x));
+    co_await eng::WaitForSeconds(attackDuration);
+    // 2.
+    attacking = false;
+    delayTimer = attackDelaybetweenAttacks;
+    if (EnemyState* m = model.Get()) {
+        m->attacking = false;
+        m->PlayNewStableAnimation();
+    }
+}
+
+void EnemyBase::AttackInRange(bool standStill) {
+    if (standStill) {
+        SetBodyState(EnemyState::EnemyStates::Idle);
+        SetVelocityX(0);
+    }
+    delayTimer -= eng::Time::deltaTime();
+    StartCoroutine(SetAttack());
+}
+
+void EnemyBase::StopMoving() {
+    SetBodyState(EnemyState::EnemyStates::Idle);
+    SetVelocityX(0);
+}
+
+void EnemyBase::StopAttack() {
+    attacking = false;
+    delayTimer = attackDelaybetweenAttacks;
+    if (EnemyState* m = model.Get()) {
+        m->attacking = false;
+        m->PlayNewStableAnimation();
+    }
+}
+
+void EnemyBase::SetStunned(float _duration) {
+    eng::Log::Info("stunned");
+    stunnedTimer = _duration;
+}
+
+float EnemyBase::GetHPPercentage() const { return maxHP != 0 ? static_cast<float>(currentHP) / static_cast<float>(maxHP) : 0.0f; }
+
+// ---------------------------------------------------------------- level scaling
+
+void EnemyBase::CalculateStat() {
+    baseHP = maxHP;
+    baseDmg = dmg;
+    const int steps = Config::CalculateCurrentLevel() / kLevelsPerStep;
+    CalculateHPByStep(steps);
+    CalculateDamgeByStep(steps);
+}
+
+int EnemyBase::CalculateHPByStep(int step) {
+    if (step <= 0) return maxHP;
+    CalculateHPByStep(step - 1);
+    maxHP = GrowHP(maxHP);
+    return maxHP;
+}
+
+int EnemyBase::CalculateDamgeByStep(int step) {
+    if (step <= 0) return dmg;
+    CalculateDamgeByStep(step - 1);
+    dmg = GrowDamage(dmg);
+    return dmg;
+}
+
+// ---------------------------------------------------------------- damage and death
+
+void EnemyBase::TakeDmg(int _dmg, int _knockbackForce, bool _grenade) {
+    (void)_knockbackForce;
+    // 1. Spawn protection and the dead drop the hit without a trace.
+    if (isVunerable || Dead()) return;
+    // 2.
+    if (GameManager* level = GameManager::Instance.Get()) level->PlayDmgPopup(transform().position() + transform().up() * kPopupHeight, _dmg);
+    // 3.
+    currentHP -= _dmg;
+    AudioManager::Instance().PlaySound2D("EnemyTakeDmg", 1);
+    // 4.
+    if (currentHP > 0) {
+        if (EnemyState* m = model.Get()) m->PlayGetHitAnim();
+        return;
+    }
+    // 5.
+    if (eng::Rigidbody2D* body = rigidbody2D.Get()) body->AddForce(eng::Vector2{0, kDeathImpulse}, eng::ForceMode2D::Impulse);
+    AudioManager::Instance().PlaySound2D("EnemyDie", 1);
+    set_Dead(true);
+    if (_grenade) EventDispatcher::Instance().PostEvent(EventID::KilledEnemyWithGrenade);
+    gameObject().SetLayer(kDyingLayer);
+    Config::KILL_ENEMY_NUM += 1;
+}
+
+void EnemyBase::SetDead() {
+    eng::Log::Info("DBG {} died t={}", gameObject().name(), eng::Time::time());
+    eng::Engine& engine = eng::Engine::Get();
+    // 1.-3.
+    Config::GOLD += kGoldPerKill;
+    DropWeapon();
+    StopAttack();
+    // 4. The enemy stops acting at the end of this frame; its body, model and corpse stay a while.
+    engine.Destroy(this);
+    // 5.
+    if (eng::Transform* center = Center()) engine.Destroy(&center->gameObject());
+    // 6. The kill names the enemy, so a room counts only its own.
+    EventDispatcher& bus = EventDispatcher::Instance();
+    bus.PostEvent(EventID::DropCoin, EventPayload(transform().position()));
+    bus.PostEvent(EventID::KilledEnemy, EventPayload(&transform()));
+    // 7.
+    SetBodyState(EnemyState::EnemyStates::Dead);
+    // 8.
+    engine.Destroy(&gameObject(), kCorpseSeconds);
+}
+
+void EnemyBase::DropWeapon() {
+    eng::GameObject* weapon = weaponSprite.Get();
+    if (!weapon) return;
+    weapon->SetActive(true);
+    auto* body = weapon->GetComponent<eng::Rigidbody2D>();
+    if (!body) return;
+    body->SetMass(kWeaponMass);
+    body->SetBodyType(eng::RigidbodyType2D::Dynamic);
+    body->SetGravityScale(kWeaponGravityScale);
+    const eng::Vector2 direction = eng::Vector2{RandomRange(-0.5f, 0.5f), 1}.Normalized();
+    body->AddForce(direction * kWeaponImpulse, eng::ForceMode2D::Impulse);
+    body->AddTorque(RandomRange(-kWeaponTorque, kWeaponTorque), eng::ForceMode2D::Impulse);
+}
+
+} // namespace game

@@ -1,0 +1,3 @@
+#pragma once
+// The class lives with the weapons.
+#include "gameplay/hero/weapons/PlayerGrenade.h"

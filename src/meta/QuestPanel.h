@@ -1,0 +1,15 @@
+#pragma once
+// The quest screen. It does not exist yet, so its instance stays empty and the profile never calls it.
+
+namespace game {
+
+class QuestPanel {
+public:
+    // The quest screen while it exists; empty until the screen has been created.
+    static inline QuestPanel* Instacne = nullptr;
+
+    // Refreshes the daily point bar and the three point chests.
+    void UpdateDailyQuestProcess() {}
+};
+
+} // namespace game
