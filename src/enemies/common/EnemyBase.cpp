@@ -334,7 +334,6 @@ void EnemyBase::TakeDmg(int _dmg, int _knockbackForce, bool _grenade) {
 }
 
 void EnemyBase::SetDead() {
-    eng::Log::Info("DBG {} died t={}", gameObject().name(), eng::Time::time());
     eng::Engine& engine = eng::Engine::Get();
     // 1.-3.
     Config::GOLD += kGoldPerKill;

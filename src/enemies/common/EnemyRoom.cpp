@@ -93,7 +93,6 @@ void EnemyRoom::ActiveRoom() {
     // 5.
     if (GameManager* level = GameManager::Instance.Get()) level->checkpointPos = transform().position();
     // 6.
-    eng::Log::Info("DBG room {} entered t={}", gameObject().name(), eng::Time::time());
     StartWave(waveIndex);
 }
 
@@ -175,7 +174,6 @@ void EnemyRoom::KilledEnemy(const EventPayload& payload) {
 // ---------------------------------------------------------------- release
 
 void EnemyRoom::ExitRoom() {
-    eng::Log::Info("DBG room {} cleared t={}", gameObject().name(), eng::Time::time());
     // 1.
     if (eng::CameraRooms* area = room.Get()) area->ExitRoom();
     if (eng::GameObject* b = blockers.Get()) b->SetActive(false);

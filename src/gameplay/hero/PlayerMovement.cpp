@@ -9,7 +9,7 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "gameplay/hero/Character.h"
+#include "gameplay/hero/weapons/Character.h"
 #include "gameplay/hero/PlayerStats.h"
 #include "gameplay/level/CameraController.h"
 #include "gameplay/level/GameManager.h"

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/profile/Config.h"
+#include "enemies/common/EnemyBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -20,7 +21,10 @@
 #include "gameplay/hero/weapons/PlayerGrenade.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/SceneTransition.h"
+#include "engine/ui/Button.h"
 #include "ui/LosePanel.h"
+#include "ui/WinPanel.h"
+#include "ui/menu/MainMenuPanel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/GameplayUI.h"
 
@@ -36,6 +40,20 @@ GameplayUI* Hud() {
     UIManager* ui = UIManager::TryInstance();
     return ui ? ui->gameObject().GetComponentInChildren<GameplayUI>() : nullptr;
 }
+
+template <class T> T* Screen() {
+    UIManager* ui = UIManager::TryInstance();
+    return ui ? ui->gameObject().GetComponentInChildren<T>(true) : nullptr;
+}
+
+// A screen button a finger can use now: shown, interactable and bound.
+bool Usable(eng::Button* button) {
+    return button && button->gameObject().activeInHierarchy() && button->interactable && button->onClick.listenerCount() > 0 &&
+           button->transform().localScale().x > 0;
+}
+
+// Seconds to wait for a doubled reward to lead on by itself before pressing next.
+constexpr double kAdPatience = 8.0;
 
 bool LoseScreenShown() {
     UIManager* ui = UIManager::TryInstance();
@@ -104,13 +122,23 @@ void Autoplay::Update() {
     }
     if (level && !ended_) {
         const double seconds = eng::Time::time() - level->startTime;
-        if (level->levelClear) Report(true, seconds);
-        else if (LoseScreenShown()) Report(false, seconds);
+        if (level->levelClear) {
+            Report(true, seconds);
+            won_ = true;
+            winTaps_ = 0;
+        } else if (LoseScreenShown()) {
+            Report(false, seconds);
+            won_ = false;
+        }
         else Drive(*level);
         if (ended_) LiftFingers();
         return;
     }
     LiftFingers();
+    if (level && ended_ && won_) {
+        PressWinScreen();
+        return;
+    }
 
     // The menu: press play once per visit, once the scene change into it has finished.
     if (scene != kMenuScene) {
@@ -126,8 +154,63 @@ void Autoplay::Update() {
         Config::CURRENT_MAP = next / 10;
         Config::CURRENT_LEVEL = next % 10;
         if (playAsHero >= 0) Config::TRY_CHARACTER = playAsHero;
-        SceneTransition::Instance().LoadLevel(Config::CURRENT_LEVEL);
+        // Through the menu's play button, as a person would; straight in when the menu has none.
+        MainMenuPanel* menu = Screen<MainMenuPanel>();
+        if (!menu || !menu->playBtn.Get()) SceneTransition::Instance().LoadLevel(Config::CURRENT_LEVEL);
+        else pressingPlay_ = true;
     }
+    // Taps until the scene change starts (it stops time): a tap the tutorial overlay caught before its
+    // window opened on the button is tried again.
+    if (pressingPlay_ && scene == kMenuScene) {
+        MainMenuPanel* menu = Screen<MainMenuPanel>();
+        if (!menu) pressingPlay_ = false;
+        else if (eng::Time::timeScale() > 0 || screenFinger_.down) TapButton(menu->playBtn.Get());
+    } else {
+        pressingPlay_ = false;
+    }
+}
+
+void Autoplay::PressWinScreen() {
+    WinPanel* win = Screen<WinPanel>();
+    if (!win) return;
+    if (winTaps_ == 0) {
+        eng::Button* x2 = win->x2RewardBtn.Get();
+        if (!Usable(x2)) return;
+        // The first win's tutorial overlay lets touches through to the next button only; the driver
+        // then clicks the doubled reward itself, so scripted runs still take the ad.
+        UIManager* ui = UIManager::TryInstance();
+        eng::GameObject* overlay = ui ? ui->tutorial.Get() : nullptr;
+        if (overlay && overlay->activeInHierarchy()) {
+            x2->onClick.Invoke();
+            winTaps_ = 1;
+            winTapAt_ = eng::Time::unscaledTime();
+            return;
+        }
+        if (TapButton(x2)) {
+            winTaps_ = 1;
+            winTapAt_ = eng::Time::unscaledTime();
+        }
+        return;
+    }
+    // The ad's pay leads to the menu by itself; when none came, on to the next level.
+    if (winTaps_ == 1 && eng::Time::unscaledTime() - winTapAt_ > kAdPatience && eng::Time::timeScale() > 0 &&
+        Usable(win->nextBtn.Get()) && TapButton(win->nextBtn.Get()))
+        winTaps_ = 2;
+}
+
+bool Autoplay::TapButton(eng::Button* button) {
+    if (screenFinger_.down) {
+        Lift(screenFinger_);
+        return true;
+    }
+    if (!button || !button->gameObject().activeInHierarchy()) return false;
+    auto* rect = button->GetComponent<eng::RectTransform>();
+    if (!rect) return false;
+    const eng::Rect box = rect->ScreenRect();
+    screenFinger_.at = {box.x + box.width / 2, box.y + box.height / 2};
+    eng::Input::InjectPointer(screenFinger_.id, screenFinger_.at, true);
+    screenFinger_.down = true;
+    return false;
 }
 
 void Autoplay::Drive(GameManager& level) {
@@ -177,6 +260,8 @@ bool Autoplay::Fight(GameManager& level, eng::GameObject& hero, Presses& press) 
     press.autofire = !Config::AutoAttack && !level.isReviving;
     const eng::Transform* target = gun->Target();
     if (!target) return false;
+    // A crate is shot in passing: blasts, flames and bolts cannot break one, so it is no reason to stop.
+    if (!target->gameObject().GetComponentInParent<EnemyBase>()) return false;
     const auto* stats = hero.GetComponent<PlayerStats>();
     const float dx = target->position().x - hero.transform().position().x;
     press.skill = gun->skillCooldownTimer <= 0;
@@ -207,7 +292,9 @@ void Autoplay::Lift(Finger& finger) {
 }
 
 void Autoplay::Hold(Finger& finger, eng::TouchButton* button, bool want) {
-    if (!want) Lift(finger);
+    // A finger that went down while something covered the button (the scene change's mask) holds
+    // nothing: it comes up and tries again.
+    if (!want || (finger.down && button && !button->isPressed())) Lift(finger);
     else if (!finger.down) Put(finger, button);
 }
 

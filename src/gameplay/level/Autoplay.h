@@ -2,12 +2,12 @@
 // The test driver of headless runs and benchmarks: it plays by pressing the HUD's buttons with fingers of
 // its own through the input layer, as a person's touches do (hold right, press jump at gaps and walls;
 // auto-fire on, the skill when it is ready and a grenade at a target ahead, standing to fight what is
-// within the gun's reach) and writes one line
-// to standard output for every level that ends: level "<scene>" won|lost <seconds>s shots <n> hp <a>/<b>
-// (game time since the level's set-up, shots fired, the hero's HP left). In
-// the menu scene it chooses the next level and starts it, as the level select and the roster's start
-// button do, and quits once every level has been played. With `exitOnEnd` the game quits once the first
-// level that ended has handed over to the next scene.
+// within the gun's reach) and writes one line to standard output for every level that ends:
+// level "<scene>" won|lost <seconds>s shots <n> hp <a>/<b> (game time since the level's set-up, shots
+// fired, the hero's HP left). In the menu scene it chooses the next level and starts it, as the level
+// select and the roster's start button do, and quits once every level has been played. With `exitOnEnd`
+// the game quits once the first level that ended has handed over to the next scene. On the win screen it
+// presses the doubled reward and, when no ad pays it, next; in the menu it presses play.
 #include <cstdio>
 #include <string>
 
@@ -17,6 +17,7 @@
 #include "engine/core/Reflection.h"
 
 namespace eng {
+class Button;
 class TouchButton;
 }
 
@@ -83,6 +84,10 @@ private:
     static void Hold(Finger& finger, eng::TouchButton* button, bool want);
     // A press lasts one frame: a finger that is down comes up before it may press again.
     static void Tap(Finger& finger, eng::TouchButton* button, bool want);
+    // The won level's screen: the doubled reward first, then (when the ad brought nothing) next.
+    void PressWinScreen();
+    // Taps a screen button: down this frame, up over it the next; true on the frame it came up.
+    bool TapButton(eng::Button* button);
     void Report(bool won, double seconds);
     void OnShot() { ++shots_; }
 
@@ -91,12 +96,17 @@ private:
     bool ended_ = false;
     std::string endedScene_;          // the scene of the level that ended, until it is left
     bool menuPlayed_ = false;         // play was pressed during this visit of the menu
+    bool pressingPlay_ = false;       // the finger is on its way through the play button
     int shots_ = 0;                   // in the level being played
     EventCallback onShot_;
     bool listening_ = false;
     Finger moveFinger_{kFirstFinger}, jumpFinger_{kFirstFinger + 1}, autofireFinger_{kFirstFinger + 2},
         skillFinger_{kFirstFinger + 3}, grenadeFinger_{kFirstFinger + 4};
     bool warnedNoHud_ = false;
+    Finger screenFinger_{kFirstFinger + 5};
+    bool won_ = false;                // the level that ended was won
+    int winTaps_ = 0;                 // win-screen buttons pressed for the level that ended
+    double winTapAt_ = 0;             // when the doubled reward was pressed (game time)
 };
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "ui/MenuStandIn.h"
 #include "ui/WinPanel.h"
 #include "ui/level/PausePopup.h"
+#include "ui/level/RevivePopup.h"
 
 namespace game {
 
@@ -251,10 +252,16 @@ void UIManager::ShowGetGemSubscription(bool _playAnim) {
 }
 
 void UIManager::ShowRevivePopup(bool _playAnim) {
-    (void)_playAnim;
-    eng::Log::Info("Screen: revive offer (declined)");
+    if (popupMap.Find(typeid(RevivePopup))) {
+        eng::Log::Info("Screen: revive offer");
+        ShowPopupOf(typeid(RevivePopup), _playAnim);
+        return;
+    }
+    eng::Log::Info("Screen: revive offer (declined, no revive popup)");
     StartCoroutine(DeclineRevive());
 }
+
+void UIManager::HideRevivePopup(bool _playAnim) { HidePopupOf(typeid(RevivePopup), _playAnim); }
 
 eng::Routine UIManager::DeclineRevive() {
     // The decline is posted from the next frame, outside the fail event that opened the offer.

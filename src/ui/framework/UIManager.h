@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
+#include "core/data/RewardSprite.h"
 #include "ui/framework/BasePanel.h"
 
 namespace eng {
@@ -35,6 +36,8 @@ class UIParticle;
 } // namespace eng
 
 namespace game {
+
+class GetRewardPopup;
 
 class UIManager : public Singleton<UIManager> {
     ENG_COMPONENT(UIManager)
@@ -94,9 +97,16 @@ public:
     // sound and log what would open.
     void ShowLevelSelectPanel(bool _playAnim);
     void ShowGetGemSubscription(bool _playAnim);
-    // The revive offer after a death. Until the popup exists the offer is declined at once: "Lose" sounds
-    // and the level fail is posted again (next frame), which leads to the lose screen.
+    // The revive offer after a death. Without a revive popup under the root the offer is declined at
+    // once: "Lose" sounds and the level fail is posted again (next frame), which leads to the lose screen.
     void ShowRevivePopup(bool _playAnim);
+    void HideRevivePopup(bool _playAnim);
+
+    // ---- the reward popup (UIManagerRewards.cpp). It is shown directly, not through the registry: no
+    // sound, nothing hidden, it stacks over whatever is open. Found under the root once and kept.
+    void ShowRewardPanel(const std::string& sprite, const std::string& amount);
+    void SetupItems(const std::vector<RewardSprite>& rewards);
+    game::GetRewardPopup* GetRewardPopup();
 
     // ---- overlays
     // Tells the player in a short toast why an action was refused; a second notice replaces the first.
@@ -178,6 +188,8 @@ private:
     void AfterUnscaled(float delay, std::function<void()> fn);
 
     PanelMap popupMap, mainPanelMap, panelMap;
+    eng::Handle<game::GetRewardPopup> _getRewardPopup;
+    game::GetRewardPopup* CachedRewardPopup();
     int sceneLoadedToken_ = 0;
     uint64_t tutorialCall_ = 0; // the latest SetTutorial; older delayed steps do nothing
 #ifndef NDEBUG

@@ -233,6 +233,8 @@ void GameplayUI::ControlGate() {
     SetShown(autofireBtn, true);
     TurnOnMoveBtns();
     TurnOnJumpBtn();
+    // With auto-fire off the plain jump shows, and so must the fire button a tutorial may have hidden.
+    if (!Config::AutoAttack) SetShown(attackBtn, true);
     SetShown(grenadeBtn, true);
     SetShown(skillBtn, true);
 }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 #include "core/profile/Config.h"
 #include "core/util/SettingsFile.h"

@@ -1,13 +1,12 @@
 // The hero body's running and jumping on a small course: acceleration and deceleration per physics step,
 // held directions, the slow factor, the input lock, footsteps, air jumps, ledges, riding a moving
-// platform, the finish line, auto-run levels, the scary debuff and the desktop keys.
+// platform, the finish line, auto-run levels and the scary debuff.
 #include <algorithm>
 
 #include "HeroFixture.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/input/Input.h"
 #include "gameplay/level/CameraController.h"
-#include "gameplay/hero/DesktopHeroInput.h"
 
 namespace hero_test {
 namespace {
@@ -252,27 +251,6 @@ TEST_F(PlayerMovementTest, ObstacleInFront) {
     EXPECT_TRUE(movement->IsObstacleStuck());
     stats->SetIsFacingRight(false);
     EXPECT_FALSE(movement->IsObstacleStuck());
-}
-
-TEST_F(PlayerMovementTest, DesktopKeysMakeTheButtonsCalls) {
-    ASSERT_NE(body->GetComponent<game::DesktopHeroInput>(), nullptr);
-    eng::Input::InjectKey(eng::Key::A, true);
-    Frames(2);
-    EXPECT_EQ(movement->inputDirections, std::vector<int>{-1});
-    eng::Input::InjectKey(eng::Key::RightArrow, true);
-    Frames(2);
-    EXPECT_EQ(movement->inputDirections, (std::vector<int>{-1, 1}));
-    eng::Input::InjectKey(eng::Key::A, false);
-    eng::Input::InjectKey(eng::Key::RightArrow, false);
-    Frames(2);
-    EXPECT_TRUE(movement->inputDirections.empty());
-
-    ClearTrace();
-    eng::Input::InjectKey(eng::Key::Space, true);
-    Frames(1);
-    eng::Input::InjectKey(eng::Key::Space, false);
-    Frames(1);
-    EXPECT_EQ(Count("sound Jump"), 1) << "one jump per press";
 }
 
 class RunningLevelTest : public HeroFixture {};

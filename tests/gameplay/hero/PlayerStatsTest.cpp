@@ -65,7 +65,8 @@ TEST_F(PlayerStatsTest, FatalHitRunsTheLoseSequenceBeforeTheDeathIsCounted) {
     Hit(PlayerStats::kNoPopupDamage);
 
     // The count of deaths is a quest counter: its event comes last.
-    EXPECT_EQ(Traced(""), (std::vector<std::string>{"event UpdateHP", "sound GetHit", "sound Lose", "event LevelFail", "event DoneQuest"}));
+    // The revive offer opens inside the fail (its popup sound), before the count.
+    EXPECT_EQ(Traced(""), (std::vector<std::string>{"event UpdateHP", "sound GetHit", "sound Lose", "event LevelFail", "sound PopupOpen", "event DoneQuest"}));
     ASSERT_TRUE(atFail.seen);
     EXPECT_TRUE(atFail.inputLocked);
     EXPECT_EQ(atFail.state, BodyState::Dead);

@@ -1,5 +1,7 @@
 // The level controller: the stars of a run, the choice the lose sequence makes, the intro banner, the
 // trial hero, dropped coins, and the two mends (a level is won once; a pit never traps the hero).
+#include "ui/level/RevivePopup.h"
+#include "ui/framework/UIManager.h"
 #include "LevelFixture.h"
 
 #include <cmath>
@@ -56,7 +58,7 @@ TEST(GameManagerStars, CountsOneStarAndEachConditionMetOnce) {
         w.stats->currentHP = static_cast<int>(w.stats->MaxHP() * c.hpPercent / 100);
         w.gm->startTime = static_cast<float>(eng::Time::time() - c.secondsToClear);
         bus.PostEvent(EventID::LevelClear);
-        w.Seconds(1.5 + 2.1); // the hand-over, then the win screen's pause before it stores the stars
+        w.Seconds(1.5 + 2.1 + 0.6); // the hand-over, the win screen's pause, then its star frames before it stores the stars
         EXPECT_EQ(w.StoredStars(), c.expected);
     }
 }
@@ -74,6 +76,15 @@ struct LoseCase {
     std::function<void(LevelWorld&)> before; // the profile and the level before the death
     Outcome expected;
 };
+
+// Lets the skip button of the revive offer wake (two seconds after it opens) and presses it.
+void DeclineTheOffer(LevelWorld& w) {
+    w.Seconds(2.1);
+    auto* popup = game::UIManager::Instance().GetPopup<game::RevivePopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->SkipRevive();
+    w.Frames(2);
+}
 
 TEST(GameManagerLose, ChoosesFreeTrapReviveThenTheOfferThenTheLoseScreen) {
     const auto nothing = [](LevelWorld&) {};
@@ -102,8 +113,8 @@ TEST(GameManagerLose, ChoosesFreeTrapReviveThenTheOfferThenTheLoseScreen) {
         ASSERT_TRUE(w.stats->Dead());
         w.Frames(2);
         EXPECT_EQ(w.Logged("Screen: revive offer"), c.expected == Outcome::ReviveOffer ? 1 : 0);
-        // The offer is declined until the popup exists: its repost of the fail opens the lose screen,
-        // which pays the consolation.
+        // Declining the offer reposts the fail, which opens the lose screen and pays the consolation.
+        if (c.expected == Outcome::ReviveOffer) DeclineTheOffer(w);
         EXPECT_EQ(Config::GOLD - goldBefore, c.expected == Outcome::FreeRevive ? 0 : ConsolationGold());
         w.Seconds(0.8);
         EXPECT_TRUE(w.stats->Dead()) << "a free revive waits a second of real time";
@@ -138,6 +149,7 @@ TEST(GameManagerLose, ASecondDeathBySpikesGetsTheOfferAndThenTheLoseScreen) {
     EXPECT_TRUE(w.stats->Dead());
     EXPECT_TRUE(w.gm->revived);
     EXPECT_EQ(w.Logged("Screen: revive offer"), 1);
+    DeclineTheOffer(w);
     EXPECT_EQ(Config::GOLD - goldBefore, ConsolationGold()) << "then the lose screen, once";
 }
 

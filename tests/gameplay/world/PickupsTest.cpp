@@ -31,9 +31,11 @@ protected:
         rb = body->GetComponent<eng::Rigidbody2D>();
         gm = GameManager::Instance.Get();
         ASSERT_NE(gm, nullptr);
-        // The hero's collector: a trigger around the body, on a layer no projectile touches.
+        // The hero's collector: a trigger around the body, on a layer no projectile touches, with a body of
+        // its own so its contacts stay with it.
         eng::Json collector = eng::Json::parse(R"({"name": "ItemCollector", "tag": "ItemCollector", "layer": "Pickup",
-            "position": [0, 1, 0], "components": [{"type": "CircleCollider2D", "isTrigger": true, "radius": 1.2}]})");
+            "position": [0, 1, 0], "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                                                  {"type": "CircleCollider2D", "isTrigger": true, "radius": 1.2}]})");
         eng::SceneLoader::InstantiateJson(collector, &body->transform());
         Settle();
     }

@@ -1,3 +1,0 @@
-#pragma once
-// The class lives with the weapons.
-#include "gameplay/hero/weapons/PlayerGrenade.h"

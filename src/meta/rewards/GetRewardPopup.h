@@ -1,0 +1,51 @@
+#pragma once
+// The popup that shows the player what was just received: one item with its amount, or a row of items
+// coming in one after another. It shows and grants nothing itself: the screen that pays shows it through
+// the UI root's reward entry points. Its full-screen close button does nothing until the set-up is done.
+#include <string>
+#include <vector>
+
+#include "core/data/RewardSprite.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Routine.h"
+#include "ui/framework/BasePanel.h"
+
+namespace eng {
+class Button;
+class Image;
+class Text;
+} // namespace eng
+
+namespace game {
+
+class GetRewardPopup : public BasePanel {
+    ENG_COMPONENT(GetRewardPopup)
+public:
+    // ---- editor data
+    eng::Handle<eng::Image> image, light, lightItems;
+    eng::Handle<eng::Button> closePanel;
+    eng::Handle<eng::GameObject> itemPanel, chestPanel, itemsPanel, skeletonPanel, chestPanelDummy, specialOfferPanel;
+    std::string cFrame, bFrame, aFrame, sFrame;
+    eng::Handle<eng::Text> amountText;
+    float fillAmountDuration = 0.5f;
+    // Item-row slots: child 0 an image, child 1 a text; each carries a UIAnimation.
+    std::vector<eng::Handle<eng::GameObject>> items;
+
+    static void Reflect(eng::Fields<GetRewardPopup>& f);
+
+    eng::Task<void> SetupImage(std::string sprite, std::string amount);
+    eng::Task<void> SetupItems(std::vector<RewardSprite> rewards);
+    void HidePopup();
+    std::string GetRaritySpriteByTier(int tier) const;
+
+    // Plays "Congrats" and hides every view; the set-up shows its own.
+    void OnEnable() override;
+
+private:
+    // A wait of `seconds` on game time, in whole milliseconds.
+    static eng::Task<void> Wait(float seconds);
+    void FillLight(eng::Image* target, float duration);
+    void ArmClose();
+};
+
+} // namespace game

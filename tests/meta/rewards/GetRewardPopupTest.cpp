@@ -1,0 +1,38 @@
+#include "../../ui/level/LevelScreensFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "meta/rewards/GetRewardPopup.h"
+
+namespace levelscreens {
+
+TEST_F(LevelScreensTest, RewardPanelShowsTheItemAfterAQuarterSecondAndClosesOnlyOnceArmed) {
+    ui->ShowRewardPanel("Gem", "25");
+    game::GetRewardPopup* popup = Screen<game::GetRewardPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(ui->GetRewardPopup(), popup);
+    Frames(1);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    ASSERT_TRUE(popup->closePanel && popup->amountText);
+    EXPECT_EQ(popup->closePanel->onClick.listenerCount(), 0); // the close button waits for the set-up
+    Seconds(0.4);
+    EXPECT_EQ(popup->amountText->text, "25");
+    ASSERT_EQ(popup->closePanel->onClick.listenerCount(), 1);
+    popup->closePanel->onClick.Invoke();
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+}
+
+TEST_F(LevelScreensTest, ItemRowFillsOneSlotPerReward) {
+    ui->SetupItems({{"Gold", 100}, {"Gem", 5}});
+    game::GetRewardPopup* popup = Screen<game::GetRewardPopup>();
+    ASSERT_NE(popup, nullptr);
+    Seconds(0.6);
+    ASSERT_GE(popup->items.size(), 3u);
+    EXPECT_TRUE(popup->items[0]->activeSelf());
+    EXPECT_TRUE(popup->items[1]->activeSelf());
+    EXPECT_FALSE(popup->items[2]->activeSelf());
+    auto* amount = popup->items[1]->transform().GetChild(1)->gameObject().GetComponent<eng::Text>();
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->text, "5");
+}
+
+} // namespace levelscreens
