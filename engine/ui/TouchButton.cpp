@@ -16,6 +16,7 @@ ENG_REGISTER_COMPONENT(TouchButton, &TouchButton::Reflect);
 void TouchButton::Reflect(Fields<TouchButton>& f) {
     f("interactable", &TouchButton::interactable);
     f("key", &TouchButton::key);
+    f("keys", &TouchButton::keys);
 }
 
 void TouchButton::Awake() { RequireRectTransform(gameObject()); }
@@ -49,9 +50,13 @@ void TouchButton::OnPointerDown(PointerEventData& e) { Press(e.pointerId); }
 void TouchButton::OnPointerUp(PointerEventData& e) { Release(e.pointerId); }
 
 void TouchButton::PollKey() {
-    if (key.empty()) return;
-    if (Input::GetKeyDown(key)) Press(kKeyHolder);
-    if (Input::GetKeyUp(key)) Release(kKeyHolder);
+    auto poll = [this](const std::string& name, int holder) {
+        if (name.empty()) return;
+        if (Input::GetKeyDown(name)) Press(holder);
+        if (Input::GetKeyUp(name)) Release(holder);
+    };
+    poll(key, kKeyHolder);
+    for (size_t i = 0; i < keys.size(); ++i) poll(keys[i], kKeyHolder - 1 - static_cast<int>(i));
 }
 
 void TouchButton::FireHeld() {

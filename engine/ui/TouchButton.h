@@ -24,6 +24,7 @@ class TouchButton : public Component, public IPointerDownHandler, public IPointe
 public:
     bool interactable = true;
     std::string key;
+    std::vector<std::string> keys; // further keys that hold it too (each like one more finger)
 
     UiEvent<> onPressedFirstTime;
     UiEvent<> onPressed;

@@ -151,7 +151,7 @@ TEST_F(EventSystemTest, PointersOverTheUiAreKnown) {
 struct TouchButtonTest : UiTest {
     eng::GameObject* canvas = Canvas(R"(
       {"name": "Left", "components": [{"type": "RectTransform", "anchoredPosition": [-400, 0], "sizeDelta": [200, 200]},
-          {"type": "Image"}, {"type": "TouchButton", "key": "Left"}]},
+          {"type": "Image"}, {"type": "TouchButton", "key": "Left", "keys": ["A"]}]},
       {"name": "Jump", "components": [{"type": "RectTransform", "anchoredPosition": [400, 0], "sizeDelta": [200, 200]},
           {"type": "Image"}, {"type": "TouchButton"}]}
     )");
@@ -196,6 +196,16 @@ TEST_F(TouchButtonTest, TwoFingersHoldTwoControlsAcrossFrames) {
 TEST_F(TouchButtonTest, AKeyHoldsItLikeAFingerAndSwitchingOffReleases) {
     eng::Input::InjectKey("Left", true);
     EXPECT_EQ(Frame(), "LF LP ");
+    EXPECT_EQ(Frame(), "LP ");
+    eng::Input::InjectKey("Left", false);
+    EXPECT_EQ(Frame(), "LR ");
+
+    // A second key holds it like a second finger: released only when both are up.
+    eng::Input::InjectKey("A", true);
+    EXPECT_EQ(Frame(), "LF LP ");
+    eng::Input::InjectKey("Left", true);
+    EXPECT_EQ(Frame(), "LP ");
+    eng::Input::InjectKey("A", false);
     EXPECT_EQ(Frame(), "LP ");
     eng::Input::InjectKey("Left", false);
     EXPECT_EQ(Frame(), "LR ");
