@@ -2,19 +2,13 @@
 # into data/. Its output is committed, so the game runs without it; rerun after editing the tables here,
 # then run the reward_import tool to refresh data/assets/reward_win.json.
 import json, os
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from datafile import fmt
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, 'data', 'assets')
 CSV = os.path.join(ROOT, 'data', 'Reward(CSV).csv')
 
-def fmt(v, indent=0, width=110):
-    """JSON with small containers kept on one line."""
-    flat = json.dumps(v, ensure_ascii=False)
-    if len(flat) + indent <= width or not isinstance(v, (list, dict)) or not v:
-        return flat
-    pad = ' ' * (indent + 2)
-    if isinstance(v, list):
-        return '[\n' + ',\n'.join(pad + fmt(x, indent + 2, width) for x in v) + '\n' + ' ' * indent + ']'
-    return '{\n' + ',\n'.join(pad + json.dumps(k) + ': ' + fmt(x, indent + 2, width) for k, x in v.items()) + '\n' + ' ' * indent + '}'
 
 def write(name, key, items):
     with open(os.path.join(OUT, name), 'w') as f:

@@ -6,24 +6,15 @@
 # Values are base values: hit points and damage grow by a tenth every three levels of the global level
 # number, so map 1 starts gentle (a hero has 200 HP and deals 20 a shot) and the later maps get hard.
 import json, os
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from datafile import fmt, write
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SKELETONS = os.path.join(ROOT, 'data', 'skeletons')
 PREFABS = os.path.join(ROOT, 'data', 'prefabs')
 
-def fmt(v, indent=0, width=110):
-    """JSON with small containers kept on one line."""
-    flat = json.dumps(v, ensure_ascii=False)
-    if len(flat) + indent <= width or not isinstance(v, (list, dict)) or not v:
-        return flat
-    pad = ' ' * (indent + 2)
-    if isinstance(v, list):
-        return '[\n' + ',\n'.join(pad + fmt(x, indent + 2, width) for x in v) + '\n' + ' ' * indent + ']'
-    return '{\n' + ',\n'.join(pad + json.dumps(k) + ': ' + fmt(x, indent + 2, width) for k, x in v.items()) + '\n' + ' ' * indent + '}'
 
-def write(path, doc):
-    with open(path, 'w') as f:
-        f.write(fmt(doc) + '\n')
 
 def sprite(color, picture='Square', layer='Default', order=0):
     return {"type": "SpriteRenderer", "sprite": picture, "color": color, "sortingLayer": layer, "sortingOrder": order}

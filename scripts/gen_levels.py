@@ -11,6 +11,9 @@
 #   ("cp",)           a checkpoint post here
 # and the fights of level_fights.py (enemy rooms, pickups, supply crates), and ends at the finish line.
 import json, os
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from datafile import fmt, write
 
 import level_fights
 
@@ -28,19 +31,7 @@ KILL_ZONE_DEPTH = 9.0       # the kill zone's top edge lies this far below the c
 CAMERA_LOW = 1.0            # the lowest the camera's centre goes
 LEVEL_COUNT = 50
 
-def fmt(v, indent=0, width=110):
-    """JSON with small containers kept on one line."""
-    flat = json.dumps(v, ensure_ascii=False)
-    if len(flat) + indent <= width or not isinstance(v, (list, dict)) or not v:
-        return flat
-    pad = ' ' * (indent + 2)
-    if isinstance(v, list):
-        return '[\n' + ',\n'.join(pad + fmt(x, indent + 2, width) for x in v) + '\n' + ' ' * indent + ']'
-    return '{\n' + ',\n'.join(pad + json.dumps(k) + ': ' + fmt(x, indent + 2, width) for k, x in v.items()) + '\n' + ' ' * indent + '}'
 
-def write(path, doc):
-    with open(path, 'w') as f:
-        f.write(fmt(doc) + '\n')
 
 def r(x):
     return round(x, 3)
