@@ -228,9 +228,10 @@ void Autoplay::Steer(GameManager& level, Presses& press) {
     auto* body = hero->GetComponent<eng::Rigidbody2D>();
     if (!jump || !stats || !body || stats->Dead()) return;
 
-    // Stand and fight what is within reach; else the right button, held. (An auto-run level runs on by
-    // itself.)
+    // Stand and fight what is within reach, or walk back to what is not; else the right button, held. (An
+    // auto-run level runs on by itself.)
     if (Fight(level, *hero, press) && level.m_GameMode != GameMode::RUNNING) return;
+    press.left = false;
     press.right = true;
 
     const int ground = eng::LayerMask::GetMask({"Ground"});
@@ -268,7 +269,14 @@ bool Autoplay::Fight(GameManager& level, eng::GameObject& hero, Presses& press) 
     auto* thrower = hero.GetComponent<PlayerGrenade>();
     const bool ahead = stats && (dx >= 0) == stats->IsFacingRight();
     press.grenade = thrower && thrower->grenadeCooldownTimer <= 0 && ahead && std::abs(dx) < kGrenadeReach;
-    return std::abs(dx) < std::min(gun->shootRange * kStandFraction, kStandMax);
+    // Reach is measured from the muzzle, so a flier overhead counts at its true distance.
+    const eng::GameObject* muzzle = gun->bulletSpawnPoint.Get();
+    const eng::Vector3 from = muzzle ? muzzle->transform().position() : hero.transform().position();
+    const eng::Vector3 d = target->position() - from;
+    if (std::hypot(d.x, d.y) < std::min(gun->shootRange * kStandFraction, kStandMax)) return true;
+    // Out of reach behind (a room's blockers may hold the hero in): walk back to it.
+    press.left = dx < 0;
+    return press.left;
 }
 
 // ---------------------------------------------------------------- the driver's fingers
@@ -312,6 +320,7 @@ void Autoplay::PressHud(const Presses& press) {
         return;
     }
     Hold(moveFinger_, hud->rightBtn.Get(), press.right);
+    Hold(backFinger_, hud->leftBtn.Get(), press.left);
     // The big jump button stands in for the plain one while auto-fire is on.
     eng::TouchButton* jump = hud->jumpBtn.Get();
     if (!jump || !jump->gameObject().activeInHierarchy()) jump = hud->jumpBigBtn.Get();
@@ -322,7 +331,7 @@ void Autoplay::PressHud(const Presses& press) {
 }
 
 void Autoplay::LiftFingers() {
-    for (Finger* f : {&moveFinger_, &jumpFinger_, &autofireFinger_, &skillFinger_, &grenadeFinger_}) Lift(*f);
+    for (Finger* f : {&moveFinger_, &backFinger_, &jumpFinger_, &autofireFinger_, &skillFinger_, &grenadeFinger_}) Lift(*f);
 }
 
 ENG_REGISTER_COMPONENT(Autoplay, nullptr);

@@ -61,6 +61,7 @@ private:
     // The HUD buttons to press this frame.
     struct Presses {
         bool right = false; // held
+        bool left = false;  // held: walking back to an enemy out of reach behind
         bool jump = false, autofire = false, skill = false, grenade = false;
     };
     // One finger on one HUD button: down where the button is, up where it went down.
@@ -73,7 +74,8 @@ private:
     void Drive(GameManager& level);
     // What a player would press now: the right button held, or standing to fight, and the jumps.
     void Steer(GameManager& level, Presses& press);
-    // Auto-fire, the skill and the grenade; true while the hero should stand and fight.
+    // Auto-fire, the skill and the grenade; true while the fight decides the walk: standing with an enemy
+    // in reach, or walking back to one out of reach behind (press.left).
     bool Fight(GameManager& level, eng::GameObject& hero, Presses& press);
     // Presses (and lifts) the HUD's buttons as wanted.
     void PressHud(const Presses& press);
@@ -104,6 +106,7 @@ private:
         skillFinger_{kFirstFinger + 3}, grenadeFinger_{kFirstFinger + 4};
     bool warnedNoHud_ = false;
     Finger screenFinger_{kFirstFinger + 5};
+    Finger backFinger_{kFirstFinger + 6};
     bool won_ = false;                // the level that ended was won
     int winTaps_ = 0;                 // win-screen buttons pressed for the level that ended
     double winTapAt_ = 0;             // when the doubled reward was pressed (game time)

@@ -16,6 +16,7 @@ void WeaponFixture::SetUp() {
     std::string error;
     ASSERT_TRUE(eng::SceneLoader::LoadBuildList(engine, error)) << error; // layers
     ASSERT_TRUE(Config::Open(engine));
+    autoAttackBefore = Config::AutoAttack;
     Config::AutoAttack = false;
     for (EventID id : {EventID::OnButtonAttack, EventID::OnButtonUpAttack, EventID::OnButtonSkill, EventID::OnButtonGrenade,
                        EventID::UpdateAmmo, EventID::SkillCooldown, EventID::SkillCooldownTimer, EventID::Reload,

@@ -65,7 +65,10 @@ public:
     explicit WeaponFixture(double frameStep = 1.0 / 60.0) : step(frameStep) {}
 
     void SetUp() override;
-    void TearDown() override { Config::Close(); }
+    void TearDown() override {
+        Config::AutoAttack = autoAttackBefore; // a process-wide switch: leave it as found
+        Config::Close();
+    }
     ~WeaponFixture() override { fs::remove_all(root); }
 
     // The level controller alone (it finds no hero body yet, so it places no model of its own).
@@ -103,6 +106,7 @@ public:
     eng::Engine engine{{.headless = true, .headlessStep = step, .dataDir = GAME_SOURCE_DIR "/data",
                         .userDataDir = root.string()}};
     std::vector<Posted> posted;
+    bool autoAttackBefore = false;
     eng::GameObject* level = nullptr;
     GameManager* gm = nullptr;
     eng::GameObject* hero = nullptr;
