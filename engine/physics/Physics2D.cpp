@@ -330,7 +330,7 @@ bool Physics2D::OverlapPoint(Vector2 point, const Collider& collider) {
 ColliderDistance2D Physics2D::Distance(const Collider& a, const Collider& b) {
     ColliderDistance2D result;
     if (!a.simulated() || !b.simulated() || a.fixtures().empty() || b.fixtures().empty()) return result;
-    Gap best{b2_maxFloat, {}, {}};
+    Gap best{b2_maxFloat, b2Vec2(0, 0), b2Vec2(0, 0)};
     for (const b2Fixture* fa : a.fixtures())
         for (int32 ca = 0; ca < fa->GetShape()->GetChildCount(); ++ca)
             for (const b2Fixture* fb : b.fixtures())
