@@ -9,7 +9,6 @@
 namespace eng {
 namespace {
 // Emission counts carry their fractions between frames; the slack keeps float steps (0.02 x 50) from losing one.
-constexpr float kCarrySlack = 1e-4f;
 } // namespace
 
 bool FieldCodec<MinMax>::Read(const Json& j, MinMax& v, LoadContext&, std::string& e) {
@@ -18,13 +17,6 @@ bool FieldCodec<MinMax>::Read(const Json& j, MinMax& v, LoadContext&, std::strin
     if (!ReadFloats(j, f, 2, 2, e)) { e = "expected a number or [min, max]"; return false; }
     v = MinMax(std::min(f[0], f[1]), std::max(f[0], f[1]));
     return true;
-}
-
-void ParticleBurst::Reflect(Fields<ParticleBurst>& f) {
-    f("time", &ParticleBurst::time);
-    f("count", &ParticleBurst::count);
-    f("cycles", &ParticleBurst::cycles);
-    f("interval", &ParticleBurst::interval);
 }
 
 void ParticleSystem::MainModule::Reflect(Fields<MainModule>& f) {
@@ -102,21 +94,19 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::PlayOne() {
-    if (playing_ && emitting_) return;
+    if (playing_ && clock_.emitting) return;
     if (!seeded_) {
         random_.seed(randomSeed ? randomSeed : 12345u);
         seeded_ = true;
     }
     playing_ = true;
-    emitting_ = true;
-    time_ = 0;
-    rateCarry_ = 0;
+    clock_.Start();
     distanceCarry_ = 0;
     lastPosition_ = transform().position();
 }
 
 void ParticleSystem::StopOne(bool clear) {
-    emitting_ = false;
+    clock_.Stop();
     if (clear) particles_.clear();
     if (particles_.empty()) playing_ = false;
 }
@@ -172,19 +162,6 @@ void ParticleSystem::Spawn() {
     particles_.push_back(p);
 }
 
-void ParticleSystem::EmitWindow(float from, float to, float dt) {
-    if (!emission.enabled) return;
-    rateCarry_ += std::max(emission.rateOverTime, 0.0f) * dt;
-    int n = static_cast<int>(std::floor(rateCarry_ + kCarrySlack));
-    rateCarry_ -= static_cast<float>(n);
-    for (const ParticleBurst& b : emission.bursts)
-        for (int k = 0; k < std::max(b.cycles, 1); ++k) {
-            float at = b.time + static_cast<float>(k) * b.interval;
-            if (at >= from && at < to) n += std::max(b.count, 0);
-        }
-    for (int i = 0; i < n; ++i) Spawn();
-}
-
 void ParticleSystem::Advance(float dt) {
     // Living particles first, so the ones born this frame start where they are emitted.
     Vector3 gravity{0, -9.81f * main.gravityModifier, 0};
@@ -196,31 +173,17 @@ void ParticleSystem::Advance(float dt) {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
-    if (emitting_) {
+    if (clock_.emitting) {
         Vector3 here = transform().position();
         if (emission.enabled && emission.rateOverDistance > 0) {
             distanceCarry_ += Vector3::Distance(here, lastPosition_) * emission.rateOverDistance;
-            int n = static_cast<int>(std::floor(distanceCarry_ + kCarrySlack));
-            distanceCarry_ -= static_cast<float>(n);
-            for (int i = 0; i < n; ++i) Spawn();
+            for (int i = 0, n = TakeWhole(distanceCarry_); i < n; ++i) Spawn();
         }
         lastPosition_ = here;
-        const float duration = std::max(main.duration, 0.01f);
-        float remaining = dt;
-        // One emission window per cycle the frame touches, so bursts fire again in every loop.
-        while (emitting_ && remaining > 0) {
-            if (time_ >= duration) {
-                if (!main.looping) { emitting_ = false; break; }
-                time_ = 0;
-            }
-            float step = std::min(remaining, duration - time_);
-            EmitWindow(time_, time_ + step, step);
-            time_ += step;
-            remaining -= step;
-        }
-        if (!main.looping && time_ >= duration - 1e-6f) emitting_ = false;
+        const int n = clock_.Advance(main.duration, main.looping, emission.enabled, emission.rateOverTime, emission.bursts, dt);
+        for (int i = 0; i < n; ++i) Spawn();
     }
-    if (!emitting_ && particles_.empty()) playing_ = false;
+    if (!clock_.emitting && particles_.empty()) playing_ = false;
 }
 
 // ---------------------------------------------------------------- drawing

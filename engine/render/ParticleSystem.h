@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Reflection.h"
+#include "engine/render/EmissionClock.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -26,14 +27,6 @@ struct MinMax {
 // A number, or [min, max].
 template <> struct FieldCodec<MinMax> {
     static bool Read(const Json& j, MinMax& v, LoadContext&, std::string& e);
-};
-
-struct ParticleBurst {
-    float time = 0;     // seconds into the system's cycle
-    int count = 10;
-    int cycles = 1;
-    float interval = 0.01f;
-    static void Reflect(Fields<ParticleBurst>& f);
 };
 
 class ParticleSystem : public Renderer {
@@ -103,10 +96,10 @@ public:
 
     // From Play until emission has ended and the last particle has died.
     bool isPlaying() const { return playing_; }
-    bool isEmitting() const { return emitting_; }
+    bool isEmitting() const { return clock_.emitting; }
     bool isStopped() const { return !playing_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
-    float time() const { return time_; }
+    float time() const { return clock_.time; }
     const std::vector<Particle>& particles() const { return particles_; }
     // A particle's world position and colour now.
     Vector3 WorldPosition(const Particle& p) const;
@@ -121,16 +114,14 @@ public:
 private:
     void PlayOne();
     void StopOne(bool clear);
-    void EmitWindow(float from, float to, float dt);
     void Spawn();
     float Random01();
     float Pick(const MinMax& m);
 
     std::vector<Particle> particles_;
     bool playing_ = false;
-    bool emitting_ = false;
-    float time_ = 0;
-    float rateCarry_ = 0, distanceCarry_ = 0;
+    EmissionClock clock_;
+    float distanceCarry_ = 0;
     Vector3 lastPosition_;
     std::mt19937 random_{12345u};
     bool seeded_ = false;

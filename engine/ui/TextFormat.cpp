@@ -473,7 +473,7 @@ std::string TextFormat::Format(std::string_view format, std::span<const FormatAr
         // item: index[,alignment][:format]
         size_t colon = item.find(':');
         std::string_view head = item.substr(0, colon);
-        std::string_view spec = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
+        std::string_view formatText = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
         size_t comma = head.find(',');
         std::string_view indexText = head.substr(0, comma);
         int index = -1, alignment = 0;
@@ -496,7 +496,7 @@ std::string TextFormat::Format(std::string_view format, std::span<const FormatAr
             i = close;
             continue;
         }
-        std::string value = FormatValue(args[static_cast<size_t>(index)], spec);
+        std::string value = FormatValue(args[static_cast<size_t>(index)], formatText);
         size_t width = static_cast<size_t>(std::abs(alignment));
         if (value.size() < width) {
             if (alignment > 0) value.insert(0, width - value.size(), ' ');

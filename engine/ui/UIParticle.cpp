@@ -14,7 +14,6 @@
 
 namespace eng {
 namespace {
-constexpr float kCarrySlack = 1e-4f;
 constexpr float kGravityPerModifier = 981.0f; // canvas units per second squared (100 units per world unit)
 } // namespace
 
@@ -78,13 +77,12 @@ float UIParticle::Random01() {
 float UIParticle::Pick(const MinMax& m) { return m.min == m.max ? m.max : Lerp(m.min, m.max, Random01()); }
 
 void UIParticle::PlayOne() {
-    if (!emitting_) time_ = 0;
-    playing_ = emitting_ = true;
-    rateCarry_ = 0;
+    clock_.Start(!clock_.emitting);
+    playing_ = true;
 }
 
 void UIParticle::StopOne(bool clear) {
-    emitting_ = false;
+    clock_.Stop();
     if (clear) particles_.clear();
     if (particles_.empty()) playing_ = false;
 }
@@ -130,22 +128,9 @@ void UIParticle::Spawn() {
     particles_.push_back(p);
 }
 
-void UIParticle::EmitWindow(float from, float to, float dt) {
-    if (!emission.enabled) return;
-    rateCarry_ += std::max(emission.rateOverTime, 0.0f) * dt;
-    int n = static_cast<int>(std::floor(rateCarry_ + kCarrySlack));
-    rateCarry_ -= static_cast<float>(n);
-    for (const ParticleBurst& b : emission.bursts)
-        for (int k = 0; k < std::max(b.cycles, 1); ++k) {
-            float at = b.time + static_cast<float>(k) * b.interval;
-            if (at >= from && at < to) n += std::max(b.count, 0);
-        }
-    for (int i = 0; i < n; ++i) Spawn();
-}
-
 void UIParticle::Advance(float gameDelta, float unscaledDelta) {
     float dt = useUnscaledTime ? unscaledDelta : gameDelta;
-    if (dt <= 0 && !emitting_) return;
+    if (dt <= 0 && !clock_.emitting) return;
     Vector2 gravity{0, -kGravityPerModifier * main.gravityModifier};
     for (Particle& p : particles_) {
         p.age += dt;
@@ -155,22 +140,9 @@ void UIParticle::Advance(float gameDelta, float unscaledDelta) {
     }
     std::erase_if(particles_, [](const Particle& p) { return !p.attracted && p.age >= p.lifetime; });
 
-    if (emitting_) {
-        const float duration = std::max(main.duration, 0.01f);
-        float remaining = dt;
-        while (emitting_ && remaining > 0) {
-            if (time_ >= duration) {
-                if (!main.looping) { emitting_ = false; break; }
-                time_ = 0;
-            }
-            float step = std::min(remaining, duration - time_);
-            EmitWindow(time_, time_ + step, step);
-            time_ += step;
-            remaining -= step;
-        }
-        if (!main.looping && time_ >= duration - 1e-6f) emitting_ = false;
-    }
-    if (!emitting_ && particles_.empty()) playing_ = false;
+    const int n = clock_.Advance(main.duration, main.looping, emission.enabled, emission.rateOverTime, emission.bursts, dt);
+    for (int i = 0; i < n; ++i) Spawn();
+    if (!clock_.emitting && particles_.empty()) playing_ = false;
 }
 
 void UIParticle::Draw(UiDrawContext& ctx) {

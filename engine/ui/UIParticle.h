@@ -55,8 +55,8 @@ public:
     // Emits particles now, whether playing or not.
     void Emit(int count);
 
-    bool isPlaying() const { return playing_ && (emitting_ || !particles_.empty()); }
-    bool isEmitting() const { return emitting_; }
+    bool isPlaying() const { return playing_ && (clock_.emitting || !particles_.empty()); }
+    bool isEmitting() const { return clock_.emitting; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
     std::vector<Particle>& mutableParticles() { return particles_; }
@@ -74,14 +74,13 @@ public:
 private:
     void PlayOne();
     void StopOne(bool clear);
-    void EmitWindow(float from, float to, float dt);
     void Spawn();
     float Random01();
     float Pick(const MinMax& m);
 
     std::vector<Particle> particles_;
-    bool playing_ = false, emitting_ = false;
-    float time_ = 0, rateCarry_ = 0;
+    bool playing_ = false;
+    EmissionClock clock_;
     std::mt19937 random_{24680u};
     bool seeded_ = false;
     bool awoken_ = false;

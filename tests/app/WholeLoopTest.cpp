@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/TempDir.h"
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -19,8 +20,7 @@ struct GameRun {
     std::vector<std::string> lines;
 
     explicit GameRun(const std::string& ads) {
-        char tmpl[] = "/tmp/wholeloop-XXXXXX";
-        dir = mkdtemp(tmpl);
+        dir = testsupport::MakeTempDir("wholeloop");
         game::GameOptions options;
         options.headless = true;
         options.offline = true;

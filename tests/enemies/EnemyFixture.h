@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "core/audio/AudioOutput.h"
 #include "core/events/EventDispatcher.h"
 #include "core/profile/Config.h"
@@ -31,10 +32,7 @@ using game::EventID;
 using game::GameManager;
 using game::PlayerStats;
 
-inline fs::path MakeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "enemy-test-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
+inline fs::path MakeTempDir() { return testsupport::MakeTempDir("enemy-test"); }
 
 class EnemyFixture : public ::testing::Test {
 protected:

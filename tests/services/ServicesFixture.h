@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "core/profile/Config.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -43,10 +44,7 @@ inline std::chrono::system_clock::duration Secs(double s) {
     return std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(s));
 }
 
-inline fs::path MakeTempDir(const char* what) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(what) + "-XXXXXX")).string();
-    return mkdtemp(pattern.data());
-}
+using testsupport::MakeTempDir;
 
 // The ad service as a test drives it: loads and shows are recorded (with the real time they were asked
 // at), readiness is set by the test, and notifications go out when the test sends them.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/TempDir.h"
 #include "core/data/AssetsManager.h"
 #include "core/profile/Config.h"
 
@@ -12,8 +13,7 @@ namespace {
 struct AssetsManagerTest : ::testing::Test {
     std::filesystem::path dir;
     void SetUp() override {
-        char tmpl[] = "/tmp/assetsmgr-XXXXXX";
-        dir = mkdtemp(tmpl);
+        dir = testsupport::MakeTempDir("assetsmgr");
     }
     void TearDown() override {
         Config::Close();

@@ -66,16 +66,16 @@ TEST(WavTest, SdlReadsBackTheClip) {
         std::vector<std::uint8_t> wav = Wav::Encode(clip);
         ASSERT_EQ(wav.size(), 44 + samples.size() * 2);
 
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec loaded{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &buffer,
+        ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &loaded, &buffer,
                                  &length),
                   nullptr)
             << SDL_GetError();
-        EXPECT_EQ(spec.freq, 22050);
-        EXPECT_EQ(spec.channels, channels);
-        EXPECT_EQ(spec.format, AUDIO_S16LSB);
+        EXPECT_EQ(loaded.freq, 22050);
+        EXPECT_EQ(loaded.channels, channels);
+        EXPECT_EQ(loaded.format, AUDIO_S16LSB);
         ASSERT_EQ(length, samples.size() * 2);
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const auto s = static_cast<std::int16_t>(buffer[2 * i] | (buffer[2 * i + 1] << 8));

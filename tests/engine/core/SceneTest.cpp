@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "CoreFixture.h"
+#include "support/TempDir.h"
 
 using namespace coretest;
 namespace fs = std::filesystem;
@@ -25,8 +26,7 @@ struct SceneTest : EngineTest {
     fs::path dir;
     void SetUp() override {
         EngineTest::SetUp();
-        char tmpl[] = "/tmp/scenetest-XXXXXX";
-        dir = mkdtemp(tmpl);
+        dir = testsupport::MakeTempDir("scenetest");
         fs::create_directories(dir / "scenes");
         fs::create_directories(dir / "prefabs");
         const_cast<eng::EngineOptions&>(engine.options()).dataDir = dir.string();

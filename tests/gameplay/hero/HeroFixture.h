@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioOutput.h"
 #include "core/events/EventDispatcher.h"
@@ -37,10 +38,7 @@ using game::PlayerMovement;
 using game::PlayerStats;
 using BodyState = ModelStates::BodyState;
 
-inline fs::path MakeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "hero-test-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
+inline fs::path MakeTempDir() { return testsupport::MakeTempDir("hero-test"); }
 
 class HeroFixture : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioOutput.h"
 #include "core/data/AssetCatalogue.h"
@@ -36,10 +37,7 @@ using game::GameManager;
 using game::PlayerStats;
 using Cause = PlayerStats::DEAD_CAUSE;
 
-inline fs::path MakeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "level-test-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
+inline fs::path MakeTempDir() { return testsupport::MakeTempDir("level-test"); }
 
 // One engine and profile; a test that needs several fresh runs makes one of these per run.
 class LevelWorld {

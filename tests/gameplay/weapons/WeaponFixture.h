@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "core/events/EventDispatcher.h"
 #include "core/profile/Config.h"
 #include "enemies/common/ITakeDamage.h"
@@ -29,10 +30,7 @@ using game::EventID;
 using game::GameManager;
 using game::PlayerStats;
 
-inline fs::path MakeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "weapons-test-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
+inline fs::path MakeTempDir() { return testsupport::MakeTempDir("weapons-test"); }
 
 // A target that takes damage and remembers each hit.
 class WeaponDummyTarget : public eng::Component, public game::ITakeDamage {

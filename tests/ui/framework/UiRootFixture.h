@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "core/audio/AudioOutput.h"
 #include "core/profile/Config.h"
 #include "engine/audio/SilentAudioDevice.h"
@@ -43,10 +44,7 @@ class PanelA : public game::BasePanel { ENG_COMPONENT(PanelA) };
 class PanelB : public game::BasePanel { ENG_COMPONENT(PanelB) };
 class MainA : public game::BasePanel { ENG_COMPONENT(MainA) };
 
-inline fs::path MakeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "ui-root-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
+inline fs::path MakeTempDir() { return testsupport::MakeTempDir("ui-root"); }
 
 // A screen under the canvas: zoomed in and out in 0.2 s after `inDelay`.
 inline std::string Screen(const std::string& name, const char* style, float inDelay = 0) {

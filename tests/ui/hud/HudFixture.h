@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "core/events/EventDispatcher.h"
 #include "core/profile/Config.h"
 #include "engine/core/Engine.h"
@@ -33,10 +34,7 @@ namespace fs = std::filesystem;
 using game::Config;
 using game::EventID;
 
-inline fs::path MakeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "hud-test-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
+inline fs::path MakeTempDir() { return testsupport::MakeTempDir("hud-test"); }
 
 class HudWorld {
 public:

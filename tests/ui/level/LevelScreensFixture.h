@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempDir.h"
 #include "core/data/AssetsManager.h"
 #include "core/profile/Config.h"
 #include "engine/core/Engine.h"
@@ -16,10 +17,7 @@ namespace levelscreens {
 
 namespace fs = std::filesystem;
 
-inline fs::path MakeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "level-screens-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
+inline fs::path MakeTempDir() { return testsupport::MakeTempDir("level-screens"); }
 
 class LevelScreensTest : public ::testing::Test {
 protected:

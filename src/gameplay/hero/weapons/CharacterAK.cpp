@@ -4,7 +4,6 @@
 #include "core/pool/ObjectPooler.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/tween/Tween.h"
 #include "gameplay/hero/weapons/ShotMath.h"
 
 namespace game {
@@ -45,13 +44,7 @@ void CharacterAK::Skill() {
     AudioManager::Instance().PlaySound2D("Buff");
     eng::ParticleSystem* fx = spdBuffFX.Get();
     shot::ShowAndPlay(fx);
-    // The effect's hiding runs on the unscaled clock.
-    if (fx) {
-        eng::Handle<eng::GameObject> shown(&fx->gameObject());
-        eng::Tween::DelayedCall(skillFactor, [shown] {
-            if (eng::GameObject* go = shown.Get()) go->SetActive(false);
-        }).SetTarget(this);
-    }
+    if (fx) shot::HideAfter(&fx->gameObject(), skillFactor, this);
     buffTimer = skillFactor;
 }
 

@@ -4,7 +4,6 @@
 #include "core/pool/ObjectPooler.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/tween/Tween.h"
 #include "gameplay/hero/weapons/ShotMath.h"
 
 namespace game {
@@ -38,12 +37,7 @@ void CharacterDually::Skill() {
     buffTimer = skillFactor;
     eng::ParticleSystem* fx = dmgFX.Get();
     shot::ShowAndPlay(fx);
-    if (fx) {
-        eng::Handle<eng::GameObject> shown(&fx->gameObject());
-        eng::Tween::DelayedCall(skillFactor, [shown] {
-            if (eng::GameObject* go = shown.Get()) go->SetActive(false);
-        }).SetTarget(this);
-    }
+    if (fx) shot::HideAfter(&fx->gameObject(), skillFactor, this);
 }
 
 } // namespace game

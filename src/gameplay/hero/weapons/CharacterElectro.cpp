@@ -6,7 +6,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/tween/Tween.h"
 #include "gameplay/hero/weapons/EnemyLinks.h"
 #include "gameplay/hero/weapons/ShotMath.h"
 
@@ -104,10 +103,7 @@ void CharacterElectro::Skill() {
         fx->SetActive(true);
         if (const eng::Camera* cam = mainCam.Get()) fx->transform().SetParent(&cam->transform(), false);
         fx->transform().SetLocalPosition(frezeePos);
-        eng::Handle<eng::GameObject> shown(fx);
-        eng::Tween::DelayedCall(skillFactor, [shown] {
-            if (eng::GameObject* go = shown.Get()) go->SetActive(false);
-        }).SetTarget(this);
+        shot::HideAfter(fx, skillFactor, this);
     }
     for (const auto& entry : targets)
         if (const eng::GameObject* go = entry.Get()) StunTarget(*go, skillFactor);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
 
 namespace game::shot {
 
@@ -45,6 +46,14 @@ void ShowAndPlay(eng::ParticleSystem* fx) {
     if (!fx) return;
     fx->gameObject().SetActive(true);
     fx->Play();
+}
+
+void HideAfter(eng::GameObject* fx, float seconds, const eng::Object* owner) {
+    if (!fx) return;
+    eng::Handle<eng::GameObject> shown(fx);
+    eng::Tween::DelayedCall(seconds, [shown] {
+        if (eng::GameObject* go = shown.Get()) go->SetActive(false);
+    }).SetTarget(owner);
 }
 
 } // namespace game::shot

@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 
 namespace eng {
+class GameObject;
+class Object;
 class ParticleSystem;
 class Transform;
 } // namespace eng
@@ -23,5 +25,8 @@ float PlanarDistance(eng::Vector3 a, eng::Vector3 b);
 void PointRightAxis(eng::Transform& t, eng::Vector3 dir);
 // Shows an effect's object and plays it.
 void ShowAndPlay(eng::ParticleSystem* fx);
+// Hides a skill's effect object once the skill has run its seconds, on the unscaled clock; the call ends
+// with its owner.
+void HideAfter(eng::GameObject* fx, float seconds, const eng::Object* owner);
 
 } // namespace game::shot
