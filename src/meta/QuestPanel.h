@@ -6,7 +6,7 @@ namespace game {
 class QuestPanel {
 public:
     // The quest screen while it exists; empty until the screen has been created.
-    static inline QuestPanel* Instacne = nullptr;
+    static inline QuestPanel* Instance = nullptr;
 
     // Refreshes the daily point bar and the three point chests.
     void UpdateDailyQuestProcess() {}

@@ -166,7 +166,7 @@ int Config::get_DAILY_QUEST_POINT() { return Get(keys::dailyQuestPoint); }
 
 void Config::set_DAILY_QUEST_POINT(int value) {
     Set(keys::dailyQuestPoint, value);
-    if (QuestPanel::Instacne) QuestPanel::Instacne->UpdateDailyQuestProcess();
+    if (QuestPanel::Instance) QuestPanel::Instance->UpdateDailyQuestProcess();
 }
 
 bool Config::get_DAILY_CHEST_POINT_1() { return Get(keys::dailyChestPoint1); }

@@ -111,14 +111,14 @@ void EnemyBase::Awake() {
 void EnemyBase::Start() { lm_TrapCheck = eng::LayerMask::GetMask({"Trap"}); }
 
 void EnemyBase::OnEnable() {
-    isVunerable = true;
+    isInvulnerable = true;
     StartCoroutine(SpawnProtection());
 }
 
 eng::Routine EnemyBase::SpawnProtection() {
     // Game time: a paused game keeps the protection on.
     co_await eng::WaitForSeconds(kSpawnProtection);
-    isVunerable = false;
+    isInvulnerable = false;
 }
 
 void EnemyBase::OnDestroy() {
@@ -291,7 +291,7 @@ void EnemyBase::CalculateStat() {
     baseDmg = dmg;
     const int steps = Config::CalculateCurrentLevel() / kLevelsPerStep;
     CalculateHPByStep(steps);
-    CalculateDamgeByStep(steps);
+    CalculateDamageByStep(steps);
 }
 
 int EnemyBase::CalculateHPByStep(int step) {
@@ -301,9 +301,9 @@ int EnemyBase::CalculateHPByStep(int step) {
     return maxHP;
 }
 
-int EnemyBase::CalculateDamgeByStep(int step) {
+int EnemyBase::CalculateDamageByStep(int step) {
     if (step <= 0) return dmg;
-    CalculateDamgeByStep(step - 1);
+    CalculateDamageByStep(step - 1);
     dmg = GrowDamage(dmg);
     return dmg;
 }
@@ -313,7 +313,7 @@ int EnemyBase::CalculateDamgeByStep(int step) {
 void EnemyBase::TakeDmg(int _dmg, int _knockbackForce, bool _grenade) {
     (void)_knockbackForce;
     // 1. Spawn protection and the dead drop the hit without a trace.
-    if (isVunerable || Dead()) return;
+    if (isInvulnerable || Dead()) return;
     // 2.
     if (GameManager* level = GameManager::Instance.Get()) level->PlayDmgPopup(transform().position() + transform().up() * kPopupHeight, _dmg);
     // 3.

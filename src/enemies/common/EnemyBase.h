@@ -66,7 +66,7 @@ public:
     int patrolDirection = 1;             // +1 walks right
     eng::Handle<EnemyState> model;
     float attackDuration = 0;
-    bool isVunerable = false;            // true: the enemy cannot be hit (spawn protection)
+    bool isInvulnerable = false;            // true: the enemy cannot be hit (spawn protection)
     eng::Handle<eng::Rigidbody2D> rigidbody2D;
     bool attacking = false;
     float stunnedTimer = 0;
@@ -83,8 +83,8 @@ public:
     bool Attacking() const { return attacking; }
     // True also plays the attack animation.
     void SetAttacking(bool value);
-    bool Stunnned() const { return stunned; }
-    void SetStunnned(bool value) { stunned = value; }
+    bool Stunned() const { return stunned; }
+    void SetStunned(bool value) { stunned = value; }
     // Set by the boss base: rooms and the level treat bosses apart.
     bool IsBoss() const { return isBoss_; }
 
@@ -108,7 +108,7 @@ public:
     void DropWeapon();
     float GetHPPercentage() const;
     int CalculateHPByStep(int step);
-    int CalculateDamgeByStep(int step);
+    int CalculateDamageByStep(int step);
 
     // Creation, first run, enable, the base frame step, visibility and destruction.
     void Awake() override;

@@ -29,7 +29,7 @@ void EnemyDog::FindTarget() {
 void EnemyDog::Update() {
     if (Dead()) return;
     EnemyBase::Update();
-    if (Stunnned() || Attacking()) return;
+    if (Stunned() || Attacking()) return;
     eng::Transform* t = Target();
     if (!t) return;
     const eng::Vector3 p = transform().position();

@@ -29,7 +29,7 @@ void EnemyGunner::FindTarget() {
 void EnemyGunner::Update() {
     if (Dead()) return;
     EnemyBase::Update();
-    if (Stunnned() || Attacking()) return;
+    if (Stunned() || Attacking()) return;
     eng::Transform* t = Target();
     if (!t) return;
     const float distance = eng::Vector3::Distance(transform().position(), t->position());

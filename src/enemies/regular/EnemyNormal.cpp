@@ -18,7 +18,7 @@ void EnemyNormal::Update() {
     // 1.-3.
     if (Dead()) return;
     EnemyBase::Update();
-    if (Stunnned() || Attacking()) return;
+    if (Stunned() || Attacking()) return;
     // 4. No target, or a wall in the way: patrol.
     eng::Transform* t = Target();
     if (!t || !LineOfSight(t->position(), detectionMask)) {

@@ -31,7 +31,7 @@ void EnemyPolice::FindTarget() {
 void EnemyPolice::Update() {
     if (Dead()) return;
     EnemyBase::Update();
-    if (Stunnned() || Attacking()) return;
+    if (Stunned() || Attacking()) return;
     eng::Transform* t = Target();
     if (!t) return;
     const float distance = eng::Vector3::Distance(transform().position(), t->position());

@@ -48,7 +48,7 @@ void FlierFindTarget(EnemyBase& e, bool flat) {
 void FlierFrameStep(EnemyBase& e) {
     if (e.Dead()) return;
     e.EnemyBase::Update();
-    if (e.Stunnned() || e.Attacking()) return;
+    if (e.Stunned() || e.Attacking()) return;
     eng::Transform* t = e.Target();
     if (!t) return;
     const eng::Vector3 p = e.transform().position();

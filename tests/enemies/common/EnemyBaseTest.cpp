@@ -65,7 +65,7 @@ TEST_F(EnemyBaseTest, HitPointsAndDamageGrowEveryThreeLevelsRoundingDifferently)
 TEST_F(EnemyBaseTest, DormantBeyondTheSearchRadiusAndAwakeAFifthOfASecondAfterTheHeroComesIn) {
     EnemyNormal* w = Walker(6, {{"searchRadius", 3.0}});
     Seconds(0.5);
-    EXPECT_TRUE(w->Stunnned());
+    EXPECT_TRUE(w->Stunned());
     EXPECT_FALSE(w->Target());
     const eng::Vector3 start = w->transform().position();
     EXPECT_NEAR(w->transform().position().x, start.x, 1e-3f) << "a dormant enemy neither walks nor patrols";
@@ -74,9 +74,9 @@ TEST_F(EnemyBaseTest, DormantBeyondTheSearchRadiusAndAwakeAFifthOfASecondAfterTh
     const eng::Vector3 p = w->transform().position(), h = body->transform().position();
     w->searchRadius = eng::Vector2::Distance({p.x, p.y}, {h.x, h.y});
     Frames(1);
-    EXPECT_TRUE(w->Stunnned()) << "still waking";
+    EXPECT_TRUE(w->Stunned()) << "still waking";
     Seconds(0.25);
-    EXPECT_FALSE(w->Stunnned());
+    EXPECT_FALSE(w->Stunned());
 }
 
 TEST_F(EnemyBaseTest, AnEnemyNeverSeenNeverTakesATarget) {

@@ -71,7 +71,7 @@ protected:
     void Kill(EnemyRoom* room, const std::string& name) {
         EnemyBase* e = Base(room, name);
         ASSERT_NE(e, nullptr) << name;
-        e->isVunerable = false;
+        e->isInvulnerable = false;
         e->TakeDmg(e->currentHP, 0, false);
     }
     bool CameraLocked() { return camera->GetComponent<eng::FollowCamera>()->confined(); }
@@ -152,7 +152,7 @@ TEST_F(EnemyRoomTest, ARoomCountsOnlyTheDeathsOfItsOwnWaveEnemies) {
     Seconds(0.5);
 
     Kill(other, "x");           // another room's enemy
-    stray->isVunerable = false; // an enemy of no room
+    stray->isInvulnerable = false; // an enemy of no room
     stray->TakeDmg(stray->currentHP, 0, false);
     game::EventDispatcher::Instance().PostEvent(EventID::KilledEnemy); // a kill that names nobody
     EXPECT_EQ(room->enemiesCount, 2);

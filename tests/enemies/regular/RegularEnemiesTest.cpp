@@ -38,7 +38,7 @@ protected:
         return shot;
     }
     void Kill(EnemyBase* e) {
-        e->isVunerable = false;
+        e->isInvulnerable = false;
         e->TakeDmg(e->currentHP, 0, false);
     }
 };

@@ -146,7 +146,7 @@ TEST_F(GrenadeTest, NoThrowWhileTheHeroIsDeadOrTheLevelIsWon) {
 TEST_F(AimTest, TheAimBoneFollowsTheTargetAndFallsBackToTheDefaultAimPoint) {
     BuildLevel();
     // A model with a hero skeleton, the gun and the aim beside it.
-    const eng::Json gunJson = {{"type", "CharacteSniper"}};
+    const eng::Json gunJson = {{"type", "CharacterSniper"}};
     eng::Json body = {{"name", "Hero"}, {"position", {2, 0, 0}},
                       {"components", eng::Json::array({{{"type", "PlayerStats"}, {"maxHP", 100}}})},
                       {"children", eng::Json::array({{{"name", "Model"}, {"id", "model"},

@@ -16,8 +16,8 @@
 #include "gameplay/hero/weapons/CharacterFlameThrower.h"
 #include "gameplay/hero/weapons/CharacterGatlingun.h"
 #include "gameplay/hero/weapons/CharacterRocket.h"
-#include "gameplay/hero/weapons/CharacteShotgun.h"
-#include "gameplay/hero/weapons/CharacteSniper.h"
+#include "gameplay/hero/weapons/CharacterShotgun.h"
+#include "gameplay/hero/weapons/CharacterSniper.h"
 
 namespace weapons_test {
 namespace {
@@ -89,8 +89,8 @@ TEST_F(GunKindsTest, DualPistolsDoubleTheDamageWhileTheSkillRuns) {
 }
 
 TEST_F(GunKindsTest, ShotgunFansThreePelletsAndHealsAShareOfMaximumHP) {
-    auto* shotgun = dynamic_cast<game::CharacteShotgun*>(
-        BuildHero({{"type", "CharacteShotgun"}, {"recoil", 10}, {"shootRange", 7.5}}, Pool("Bullet_Pellet", 3, false)));
+    auto* shotgun = dynamic_cast<game::CharacterShotgun*>(
+        BuildHero({{"type", "CharacterShotgun"}, {"recoil", 10}, {"shootRange", 7.5}}, Pool("Bullet_Pellet", 3, false)));
     ASSERT_NE(shotgun, nullptr);
     Shoot();
     auto pellets = Flying("PlayerBullet");
@@ -128,8 +128,8 @@ TEST_F(GunKindsTest, ShotgunFansThreePelletsAndHealsAShareOfMaximumHP) {
 TEST_F(GunKindsTest, SniperSkillFiresOneFastRoundWithTheSkillDamage) {
     eng::Json pool = Pool("Bullet_Sniper", 2);
     pool.push_back({{"objectToPool", "Bullet_Piercing"}, {"amountToPool", 1}, {"shouldExpand", false}});
-    auto* sniper = dynamic_cast<game::CharacteSniper*>(
-        BuildHero({{"type", "CharacteSniper"}, {"bulletSpeed", 40}, {"shootRange", 25.7}}, pool));
+    auto* sniper = dynamic_cast<game::CharacterSniper*>(
+        BuildHero({{"type", "CharacterSniper"}, {"bulletSpeed", 40}, {"shootRange", 25.7}}, pool));
     ASSERT_NE(sniper, nullptr);
     sniper->SetSkillFactor(150.9f);
     eng::GameObject* special = nullptr;

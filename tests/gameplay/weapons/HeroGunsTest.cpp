@@ -21,8 +21,8 @@ struct Kind {
 };
 // The gun each hero's skill describes.
 const std::map<std::string, Kind> kHeroGuns = {
-    {"Ricky", {"CharacterAK", nullptr}},          {"Shorty", {"CharacteShotgun", nullptr}},
-    {"Snup", {"CharacteSniper", "BulletPiercing"}}, {"Hunt", {"CharacterDually", nullptr}},
+    {"Ricky", {"CharacterAK", nullptr}},          {"Shorty", {"CharacterShotgun", nullptr}},
+    {"Snup", {"CharacterSniper", "BulletPiercing"}}, {"Hunt", {"CharacterDually", nullptr}},
     {"Rockey", {"CharacterRocket", "RocketSkillBullet"}}, {"Gunnar", {"CharacterGatlingun", nullptr}},
     {"Flamer", {"CharacterFlameThrower", "Molly"}}, {"Electric", {"CharacterElectro", nullptr}},
 };

@@ -1,4 +1,4 @@
-#include "gameplay/hero/weapons/CharacteShotgun.h"
+#include "gameplay/hero/weapons/CharacterShotgun.h"
 
 #include "core/audio/AudioManager.h"
 #include "core/pool/ObjectPooler.h"
@@ -8,18 +8,18 @@
 
 namespace game {
 
-ENG_REGISTER_COMPONENT(CharacteShotgun, [](eng::Fields<CharacteShotgun>& f) {
+ENG_REGISTER_COMPONENT(CharacterShotgun, [](eng::Fields<CharacterShotgun>& f) {
     Character::ReflectCharacter(f);
-    f("bulletSpeed", &CharacteShotgun::bulletSpeed);
-    f("healFX", &CharacteShotgun::healFX);
+    f("bulletSpeed", &CharacterShotgun::bulletSpeed);
+    f("healFX", &CharacterShotgun::healFX);
 });
 
-void CharacteShotgun::Start() {
+void CharacterShotgun::Start() {
     Character::Start();
     objectPooler = GetComponent<ObjectPooler>();
 }
 
-void CharacteShotgun::Attack() {
+void CharacterShotgun::Attack() {
     for (int k = -1; k <= 1; ++k) {
         AudioManager::Instance().PlaySound2D("Pistol");
         ObjectPooler* pool = objectPooler.Get();
@@ -30,7 +30,7 @@ void CharacteShotgun::Attack() {
     }
 }
 
-void CharacteShotgun::Skill() {
+void CharacterShotgun::Skill() {
     AudioManager::Instance().PlaySound2D("Buff");
     shot::ShowAndPlay(healFX.Get());
     PlayerStats* stats = playerStats.Get();

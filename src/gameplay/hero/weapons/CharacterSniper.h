@@ -5,8 +5,8 @@
 
 namespace game {
 
-class CharacteSniper : public Character {
-    ENG_COMPONENT(CharacteSniper)
+class CharacterSniper : public Character {
+    ENG_COMPONENT(CharacterSniper)
 public:
     // The special round flies this much faster than an ordinary one.
     static constexpr float kSpecialSpeedFactor = 1.5f;

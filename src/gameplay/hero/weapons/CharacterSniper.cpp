@@ -1,4 +1,4 @@
-#include "gameplay/hero/weapons/CharacteSniper.h"
+#include "gameplay/hero/weapons/CharacterSniper.h"
 
 #include "core/audio/AudioManager.h"
 #include "core/pool/ObjectPooler.h"
@@ -8,19 +8,19 @@
 
 namespace game {
 
-ENG_REGISTER_COMPONENT(CharacteSniper, [](eng::Fields<CharacteSniper>& f) {
+ENG_REGISTER_COMPONENT(CharacterSniper, [](eng::Fields<CharacterSniper>& f) {
     Character::ReflectCharacter(f);
-    f("bulletSpeed", &CharacteSniper::bulletSpeed);
+    f("bulletSpeed", &CharacterSniper::bulletSpeed);
 });
 
-void CharacteSniper::Start() {
+void CharacterSniper::Start() {
     Character::Start();
     objectPooler = GetComponent<ObjectPooler>();
 }
 
-void CharacteSniper::Attack() { CommonShot(objectPooler.Get(), "Sniper", Dmg(), bulletSpeed, dir); }
+void CharacterSniper::Attack() { CommonShot(objectPooler.Get(), "Sniper", Dmg(), bulletSpeed, dir); }
 
-void CharacteSniper::Skill() {
+void CharacterSniper::Skill() {
     ObjectPooler* pool = objectPooler.Get();
     eng::GameObject* round = pool ? pool->GetPooledObject("PlayerSpecialBullet") : nullptr;
     if (!round) return;

@@ -5,8 +5,8 @@
 
 namespace game {
 
-class CharacteShotgun : public Character {
-    ENG_COMPONENT(CharacteShotgun)
+class CharacterShotgun : public Character {
+    ENG_COMPONENT(CharacterShotgun)
 public:
     eng::Handle<ObjectPooler> objectPooler;
     float bulletSpeed = 30; // editor
