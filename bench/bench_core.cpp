@@ -8,17 +8,9 @@
 #include "core/events/EventDispatcher.h"
 #include "engine/core/Engine.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
+#include "CountedAllocations.h"
 
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using bench::g_allocations;
 
 namespace {
 

@@ -3,17 +3,24 @@
 // pass (visibility) of one whole frame. The hero stands in the room and cannot die, so the fight goes on.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "core/profile/Config.h"
+#include "enemies/bosses/BossBase.h"
 #include "enemies/common/EnemyBase.h"
 #include "enemies/common/EnemyRoom.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
 #include "gameplay/hero/PlayerStats.h"
+
+#include "CountedAllocations.h"
+
+using bench::g_allocations;
 
 namespace {
 
@@ -76,6 +83,56 @@ void BM_RoomOf30EnemiesFighting(benchmark::State& state) {
     fs::remove_all(root);
 }
 BENCHMARK(BM_RoomOf30EnemiesFighting)->Unit(benchmark::kMicrosecond);
+
+// One boss fighting the hero with its skills ready at every turn, so its projectiles (shots, falling
+// rows, fields, needles, minions) keep coming from its pool; the boss cannot die. Reports the heap
+// allocations of a steady frame.
+const char* const kBosses[] = {"Boss_Gunner", "Boss_BlueMedic", "Boss_Bee", "Boss_Golem", "Boss_Green"};
+
+void BM_BossFight(benchmark::State& state) {
+    const char* prefab = kBosses[state.range(0)];
+    state.SetLabel(prefab);
+    eng::Log::SetMinimumLevel(eng::LogLevel::Warning);
+    std::string pattern = (fs::temp_directory_path() / "bench-bosses-XXXXXX").string();
+    const fs::path root = mkdtemp(pattern.data());
+    {
+        eng::Engine engine({.headless = true, .dataDir = GAME_SOURCE_DIR "/data", .userDataDir = root.string()});
+        std::string error;
+        if (!eng::SceneLoader::LoadBuildList(engine, error)) state.SkipWithError(error.c_str());
+        game::Config::Open(engine);
+        game::Config::AutoAttack = false;
+        eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"prefab": "LevelManager"})"));
+        eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
+            "components": [{"type": "Camera", "orthographicSize": 5}, {"type": "FollowCamera"}]})"));
+        eng::SceneLoader::InstantiateJson(eng::Json::parse(
+            R"({"prefab": "Ground", "name": "Floor", "position": [0, -1, 0], "scale": [80, 2, 1]})"));
+        eng::GameObject* hero = eng::SceneLoader::Instantiate("PlayerBody", nullptr, eng::Vector3{0, 0.05f, 0});
+        const eng::Json ready = {{"cooldownTime", 0}};
+        eng::Json boss = {{"prefab", prefab}, {"position", {6, 0, 0}},
+                          {"components", {{{"type", std::string(prefab).replace(0, 5, "Boss")}, {"maxHP", 1000000000},
+                                           {"FirstSkillData", ready}, {"SecondSkillData", ready}}}}};
+        auto* bossBase = eng::SceneLoader::InstantiateJson(boss)->GetComponent<game::BossBase>();
+        engine.Run(2);
+        auto* stats = hero->GetComponent<game::PlayerStats>();
+        stats->SetMaxHP(1000000000);
+        // Half its hit points gone: the second phase's skill (the falling row, the needle) joins in.
+        if (bossBase) bossBase->currentHP = bossBase->maxHP / 2 + 1;
+        engine.Run(kWarmUpFrames * 5);
+        if (bossBase) bossBase->TakeDmg(1, 0, false);
+
+        const long allocBefore = g_allocations.load();
+        long frames = 0;
+        for (auto _ : state) {
+            engine.RunFrame();
+            ++frames;
+        }
+        state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - allocBefore) / static_cast<double>(frames);
+        state.counters["heroDamage"] = static_cast<double>(1000000000 - stats->CurrentHP());
+        game::Config::Close();
+    }
+    fs::remove_all(root);
+}
+BENCHMARK(BM_BossFight)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -9,7 +9,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
 )
 if [[ "${1:-}" == "--window" ]]; then
-  PACKAGES+=(xvfb xauth imagemagick)
+  # The test run: the window under a virtual display, screenshots, the generator check and the lint.
+  PACKAGES+=(xvfb xauth imagemagick python3 cppcheck)
 fi
 
 missing=()

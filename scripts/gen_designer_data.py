@@ -1,18 +1,18 @@
 # Writes the repeating designer data (heroes, level star quests, star quests, the reward table source, ...)
 # into data/. Its output is committed, so the game runs without it; rerun after editing the tables here,
 # then run the reward_import tool to refresh data/assets/reward_win.json.
+#   gen_designer_data.py [DATA_DIR]   writes into DATA_DIR instead of data/
 import json, os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from datafile import fmt
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = os.path.join(ROOT, 'data', 'assets')
-CSV = os.path.join(ROOT, 'data', 'Reward(CSV).csv')
+import datafile
+DATA = datafile.out_dir()
+OUT = os.path.join(DATA, 'assets')
+CSV = os.path.join(DATA, 'Reward(CSV).csv')
 
 
 def write(name, key, items):
-    with open(os.path.join(OUT, name), 'w') as f:
-        f.write(fmt({key: items}) + '\n')
+    datafile.write(os.path.join(OUT, name), {key: items})
 
 # ---------------- heroes
 heroes = [

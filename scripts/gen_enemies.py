@@ -2,17 +2,14 @@
 # Writes the regular enemies (their skeletons and prefabs with the designer values), their projectiles,
 # the pickups and the supply crate into data/. Its output is committed, so the game runs without it;
 # rerun after editing a value here.
+#   gen_enemies.py [DATA_DIR]   writes into DATA_DIR instead of data/
 #
 # Values are base values: hit points and damage grow by a tenth every three levels of the global level
 # number, so map 1 starts gentle (a hero has 200 HP and deals 20 a shot) and the later maps get hard.
 import json, os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from datafile import fmt, write
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SKELETONS = os.path.join(ROOT, 'data', 'skeletons')
-PREFABS = os.path.join(ROOT, 'data', 'prefabs')
+from datafile import out_dir, write
 
 
 
@@ -97,8 +94,9 @@ def pool(prefab, amount):
 
 def enemy(name, kind, skeleton, stats, flier=False, extra=None, children=None, center=1.0):
     event = SKELETON_DOCS[skeleton]["events"]
+    # Heavy enough that the death impulse is a short hop, not a throw.
     body = ({"type": "Rigidbody2D", "bodyType": "Kinematic", "freezeRotation": True} if flier else
-            {"type": "Rigidbody2D", "mass": 20, "gravityScale": 3, "freezeRotation": True})
+            {"type": "Rigidbody2D", "mass": 80, "gravityScale": 3, "freezeRotation": True})
     collider = ({"type": "BoxCollider2D", "size": [1.3, 0.8], "offset": [0, 0.5], "friction": 0} if flier else
                 {"type": "BoxCollider2D", "size": [0.8, 1.8], "offset": [0, 0.95], "friction": 0})
     fields = {"type": kind, "playerMask": "Player", "detectionMask": "Ground"}
@@ -205,13 +203,12 @@ PICKUPS = {
 }
 
 def main():
-    os.makedirs(SKELETONS, exist_ok=True)
-    os.makedirs(PREFABS, exist_ok=True)
+    data = out_dir()
     for name, doc in SKELETON_DOCS.items():
-        write(os.path.join(SKELETONS, name + '.json'), doc)
+        write(os.path.join(data, 'skeletons', name + '.json'), doc)
     for group in (ENEMIES, PROJECTILES, PICKUPS):
         for name, doc in group.items():
-            write(os.path.join(PREFABS, name + '.json'), doc)
+            write(os.path.join(data, 'prefabs', name + '.json'), doc)
 
 if __name__ == '__main__':
     main()

@@ -1,20 +1,15 @@
-# Writes the eight hero skeletons (data/skeletons) and hero model prefabs (data/prefabs) from data/assets/heroes.json.
-# Its output is committed; rerun after changing the hero table, then review the diff.
+# Writes the eight hero skeletons (data/skeletons) and hero model prefabs (data/prefabs), guns included,
+# from data/assets/heroes.json and the looks and guns below. Its output is committed; rerun after changing
+# the hero table or a value here, then review the diff.
+#   gen_hero_models.py [DATA_DIR]   writes into DATA_DIR instead of data/ (the hero table is always data/'s)
 import json, os
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from datafile import SOURCE_DATA, out_dir, write
 
-def dump(v, ind=0):
-    one = json.dumps(v)
-    if len(one) + ind <= 110 or not isinstance(v, (dict, list)):
-        return one
-    pad = ' ' * (ind + 2)
-    if isinstance(v, dict):
-        items = [pad + json.dumps(k) + ': ' + dump(x, ind + 2) for k, x in v.items()]
-        return '{\n' + ',\n'.join(items) + '\n' + ' ' * ind + '}'
-    items = [pad + dump(x, ind + 2) for x in v]
-    return '[\n' + ',\n'.join(items) + '\n' + ' ' * ind + ']'
-
-root = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 'data')
-heroes = json.load(open(f'{root}/assets/heroes.json'))['heroes']
+OUT = out_dir()
+with open(os.path.join(SOURCE_DATA, 'assets', 'heroes.json')) as f:
+    heroes = json.load(f)['heroes']
 # name: (suit colour, skin colours 2..4, gun kind: (length, height, colour) at stage 1, growth per stage)
 look = {
  'Ricky':    ('#3A6FD8', ['#2E9E5B', '#C9482F', '#E0B43A'], (0.70, 0.14, '#3B3B3B')),
@@ -27,6 +22,77 @@ look = {
  'Electric': ('#2EB8C9', ['#3A6FD8', '#8A4FBF', '#E0B43A'], (0.70, 0.18, '#1E4A8A')),
 }
 gun_tints = ['', '#5A7F9E', '#7F5A9E', '#9E8A3A', '#C9A82E']
+
+# The aim point the targeting moves: a bone at the default target, three units ahead at gun height.
+AIM_TARGET = (3, 1.45)
+GUN_POINT = [0.75, 1.45, 0]
+
+
+def particles(main, emission, shape, start, end):
+    return {'type': 'ParticleSystem', 'sortingLayer': 'Effects', 'main': dict(main, simulationSpace='World'),
+            'emission': emission, 'shape': shape, 'colorOverLifetime': {'enabled': True, 'start': start, 'end': end}}
+
+
+def muzzle(color):
+    # A short flash at the gun's mouth on every shot.
+    return {'name': 'Muzzle', 'id': 'muzzle', 'position': GUN_POINT, 'components': [particles(
+        {'duration': 0.1, 'looping': False, 'playOnAwake': False, 'startLifetime': [0.06, 0.14], 'startSpeed': [1, 2.5],
+         'startSize': [0.05, 0.12], 'startColor': color},
+        {'rateOverTime': 0, 'bursts': [{'time': 0, 'count': 6}]}, {'kind': 'circle', 'radius': 0.05}, color, color + '00')]}
+
+
+def aura(color, rate=25):
+    # A glow around the hero while a timed skill lasts.
+    return {'name': 'SkillFX', 'id': 'skillFX', 'position': [0, 1, 0], 'active': False, 'components': [particles(
+        {'looping': True, 'startLifetime': [0.4, 0.8], 'startSpeed': [0.5, 1.5], 'startSize': [0.08, 0.18], 'startColor': color},
+        {'rateOverTime': rate}, {'kind': 'circle', 'radius': 0.6}, color, color + '00')]}
+
+
+def heal_burst(color):
+    return {'name': 'SkillFX', 'id': 'skillFX', 'position': [0, 1, 0], 'components': [particles(
+        {'duration': 0.6, 'looping': False, 'playOnAwake': False, 'startLifetime': [0.5, 0.9], 'startSpeed': [1, 2.5],
+         'startSize': [0.1, 0.22], 'startColor': color},
+        {'rateOverTime': 0, 'bursts': [{'time': 0, 'count': 30}]}, {'kind': 'circle', 'radius': 0.6}, color, color + '00')]}
+
+
+def flame(rate):
+    return particles({'looping': True, 'startLifetime': [0.25, 0.4], 'startSpeed': [8, 11], 'startSize': [0.15, 0.35],
+                      'startColor': '#FF8A1F'},
+                     {'rateOverTime': rate}, {'kind': 'cone', 'angle': 12, 'radius': 0.05}, '#FFD24A', '#FF2A0A00')
+
+
+# name: (gun component, its stats, its effect fields), the projectiles it pools (prefab, count), effect children.
+# The skill cooldown comes from the hero table.
+GUNS = {
+ 'Ricky': ('CharacterAK', dict(magSize=30, reloadSpeed=1.6, shootRate=0.15, shootRange=14, recoil=3, bulletSpeed=30),
+           dict(muzzleFX='#muzzle', spdBuffFX='#skillFX'), [('Bullet_Rifle', 16)], [muzzle('#FFE070'), aura('#FFE066')]),
+ 'Shorty': ('CharacterShotgun', dict(magSize=8, reloadSpeed=1.8, shootRate=0.5, shootRange=7.5, recoil=9, bulletSpeed=26),
+            dict(muzzleFX='#muzzle', healFX='#skillFX'), [('Bullet_Pellet', 15)], [muzzle('#FFFFFF'), heal_burst('#6CF08A')]),
+ 'Snup': ('CharacterSniper', dict(magSize=6, reloadSpeed=1.5, shootRate=0.55, shootRange=26, recoil=0, bulletSpeed=45),
+          dict(muzzleFX='#muzzle'), [('Bullet_Sniper', 6), ('Bullet_Piercing', 2)], [muzzle('#9FE8FF')]),
+ 'Hunt': ('CharacterDually', dict(magSize=24, reloadSpeed=1.4, shootRate=0.18, shootRange=12, recoil=4, bulletSpeed=28),
+          dict(muzzleFX='#muzzle', dmgFX='#skillFX'), [('Bullet_Pistol', 14)], [muzzle('#FFB060'), aura('#FF5A5A')]),
+ 'Rockey': ('CharacterRocket', dict(magSize=6, reloadSpeed=2.2, shootRate=0.7, shootRange=16, recoil=1, bulletSpeed=18),
+            dict(muzzleFX='#muzzle'), [('Rocket', 6), ('RocketRain', 17)], [muzzle('#FF8A40')]),
+ 'Gunnar': ('CharacterGatlingun', dict(magSize=60, reloadSpeed=2.5, shootRate=0.1, shootRange=13, recoil=6, bulletSpeed=32),
+            dict(muzzleFX='#muzzle', shieldFX='#skillFX', shakeProfile='Light'), [('Bullet_Gatling', 24)],
+            [muzzle('#FFF1A8'), aura('#7FD8FF', 40)]),
+ 'Flamer': ('CharacterFlameThrower', dict(magSize=40, reloadSpeed=2.0, shootRate=0.1, shootRange=5.5, recoil=0),
+            dict(flameFX='#flame', attackCastDistance=4.5, attackCastSize=[1, 1.6], attackMask=['Enemy'], throwForce=9),
+            [('Molly', 1)],
+            [{'name': 'Flame', 'id': 'flame', 'position': GUN_POINT, 'components': [flame(0)],
+              'children': [{'name': 'Core', 'rotation': [90, 0, 0], 'components': [flame(90)]}]}]),
+ 'Electric': ('CharacterElectro', dict(magSize=12, reloadSpeed=1.8, shootRate=0.4, shootRange=20, recoil=0),
+              dict(muzzleFX='#muzzle', electricLine='#bolt', spreadRange=5, ignorePlayerMask=['Default', 'Ground', 'Enemy'],
+                   freezeTimeFX='#freezeFX', freezePos=[0, 0, 10]), [],
+              [muzzle('#9FF3FF'),
+               {'name': 'ElectricLine', 'id': 'bolt', 'components': [
+                   {'type': 'LineRenderer', 'sortingLayer': 'Effects', 'startWidth': 0.12, 'endWidth': 0.06,
+                    'startColor': '#9FF3FF', 'endColor': '#3A8CFF'}]},
+               {'name': 'FreezeFX', 'id': 'freezeFX', 'active': False, 'components': [
+                   {'type': 'SpriteRenderer', 'sprite': 'Square', 'color': '#7FD8FF30', 'sortingLayer': 'Effects'}],
+                'scale': [40, 24, 1]}]),
+}
 for h in heroes:
     name = h['characterName']
     suit, variants, (glen, ghi, gcol) = look[name]
@@ -74,6 +140,7 @@ for h in heroes:
             {'name': 'head', 'parent': 'body', 'y': 0.6},
             {'name': 'arm', 'parent': 'body', 'x': 0.1, 'y': 0.2},
             {'name': 'aim', 'parent': 'arm', 'x': 0.55},
+            {'name': 'aim-target', 'parent': 'root', 'x': AIM_TARGET[0], 'y': AIM_TARGET[1]},
         ],
         'slots': [
             {'name': 'legs', 'bone': 'hip'}, {'name': 'body', 'bone': 'body'}, {'name': 'head', 'bone': 'head'},
@@ -82,9 +149,13 @@ for h in heroes:
         'skins': skins,
         'animations': animations,
     }
-    with open(f"{root}/skeletons/{h['skeletalData']}.json", 'w') as f:
-        f.write(dump(doc) + '\n')
-    # The world model a level puts under the hero body.
+    write(os.path.join(OUT, 'skeletons', h['skeletalData'] + '.json'), doc)
+    # The world model a level puts under the hero body: skin, animation states, targeting, gun and its pool.
+    kind, stats, effects, pooled, fx = GUNS[name]
+    gun = [{'type': kind, **stats, 'skillCooldown': h['coolDown'], **effects}]
+    if pooled:
+        gun.append({'type': 'ObjectPooler', 'itemsToPool': [{'objectToPool': p, 'amountToPool': n, 'shouldExpand': True}
+                                                            for p, n in pooled]})
     model = {
         'name': h['characterTemplate'], 'id': 'model',
         'components': [
@@ -95,12 +166,13 @@ for h in heroes:
              'skill': 'skill', 'jump': 'jump', 'grenade': 'grenade', 'getHit': 'get-hit', 'dead': 'dead',
              'runPS': '#runDust', 'jumpPS': '#jumpPuff'},
             {'type': 'CharacterMixAndMatch', 'characterSkins': h['characterSkins'], 'gunSkins': h['gunSkins']},
-            {'type': 'TargetController'},
+            {'type': 'TargetController', 'skeletalAnimation': '#model', 'boneName': 'aim-target'},
+            *gun,
             {'type': 'CharacterDebuffController'},
         ],
         'children': [
-            {'name': 'DefaultTarget', 'position': [3, 1.45, 0]},
-            {'name': 'BulletSpawnPoint', 'position': [0.75, 1.45, 0]},
+            {'name': 'DefaultTarget', 'position': [*AIM_TARGET, 0]},
+            {'name': 'BulletSpawnPoint', 'position': GUN_POINT},
             {'name': 'RunDust', 'id': 'runDust', 'position': [0, 0.05, 0], 'components': [
                 {'type': 'ParticleSystem', 'sortingLayer': 'Effects',
                  'main': {'looping': True, 'startLifetime': [0.3, 0.5], 'startSpeed': [0.5, 1], 'startSize': [0.08, 0.16],
@@ -115,8 +187,8 @@ for h in heroes:
                  'emission': {'rateOverTime': 0, 'bursts': [{'time': 0, 'count': 8}]},
                  'shape': {'kind': 'circle', 'radius': 0.3},
                  'colorOverLifetime': {'enabled': True, 'start': '#E0D8C8', 'end': [0.88, 0.85, 0.78, 0]}}]},
+            *fx,
         ],
     }
-    with open(f"{root}/prefabs/{h['characterTemplate']}.json", 'w') as f:
-        f.write(dump(model) + '\n')
+    write(os.path.join(OUT, 'prefabs', h['characterTemplate'] + '.json'), model)
 print('ok')

@@ -10,16 +10,13 @@
 #   ("gap", w)        a pit w units wide (its respawn point is on the ledge before it)
 #   ("cp",)           a checkpoint post here
 # and the fights of level_fights.py (enemy rooms, pickups, supply crates), and ends at the finish line.
+#   gen_levels.py [DATA_DIR]   writes into DATA_DIR instead of data/
 import json, os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from datafile import fmt, write
+from datafile import out_dir, write
 
 import level_fights
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SCENES = os.path.join(ROOT, 'data', 'scenes')
-PREFABS = os.path.join(ROOT, 'data', 'prefabs')
 
 GROUND_BOTTOM = -6.0        # every ground column reaches down to here
 PIT_BOTTOM = -5.5           # a pit's trigger fills the gap from here up to just under its lower ledge
@@ -171,10 +168,10 @@ class Course:
         self.cps += 1
         self.objects.append({"prefab": "Checkpoint", "name": f"Checkpoint {self.cps}", "position": [r(self.x), r(self.h), 0]})
 
-    def room(self, waves, final):
+    def room(self, waves, final, boss=None):
         # A flat stretch of ground held by the room while it fights.
         self.rooms += 1
-        self.objects.append(level_fights.room(self.rooms, self.x, self.h, waves, final))
+        self.objects.append(level_fights.room(self.rooms, self.x, self.h, waves, final, boss))
         self.run(level_fights.ROOM_LENGTH)
 
     def heal(self):
@@ -203,6 +200,7 @@ def build(pieces):
         elif kind == "gap": c.gap(p[1])
         elif kind == "cp": c.checkpoint()
         elif kind in ("room", "final"): c.room(p[1], kind == "final")
+        elif kind == "boss": c.room(p[1], True, p[2])
         elif kind == "heal": c.heal()
         elif kind == "crate": c.crate(p[1])
         else: raise ValueError(kind)
@@ -236,17 +234,20 @@ def level_scene(title, pieces, mode):
     return {"objects": objects + c.objects}
 
 def main():
-    os.makedirs(SCENES, exist_ok=True)
-    os.makedirs(PREFABS, exist_ok=True)
+    data = out_dir()
+    scenes = os.path.join(data, 'scenes')
+    prefabs = os.path.join(data, 'prefabs')
     for name, doc in PIECES.items():
-        write(os.path.join(PREFABS, name + '.json'), doc)
+        write(os.path.join(prefabs, name + '.json'), doc)
     for n in range(LEVEL_COUNT):
         pieces = COURSES.get(n, placeholder(n))
+        if n in level_fights.BOSS_LEVELS and n not in COURSES:
+            pieces = pieces + [("run", 4), ("boss", [], level_fights.BOSS_LEVELS[n])]
         mode = 1 if is_run_level(n) else 0
         title = f"{n // 10 + 1}-{n % 10 + 1}"
-        write(os.path.join(SCENES, f"Level {n}.json"), level_scene(title, pieces, mode))
-    write(os.path.join(SCENES, "TryHero.json"), level_scene("Try the hero", placeholder(0), 0))
-    write(os.path.join(SCENES, "Main.json"), {"objects": [
+        write(os.path.join(scenes, f"Level {n}.json"), level_scene(title, pieces, mode))
+    write(os.path.join(scenes, "TryHero.json"), level_scene("Try the hero", placeholder(0), 0))
+    write(os.path.join(scenes, "Main.json"), {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "orthographicSize": CAMERA_SIZE, "backgroundColor": "#1F2A47"}]},
         {"name": "Title", "position": [0, 1, 0],

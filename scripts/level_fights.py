@@ -35,8 +35,11 @@ def _places(letters):
         out.append((l, 10 + 3 * i, FLIER_HEIGHT))
     return out
 
-def room(number, x0, ground, waves, final):
-    """The room object: entrance trigger, camera area, blockers and the enemies of its waves."""
+BOSS_PLACE = ROOM_LENGTH - 3  # where a boss waits; its entrance walks it in from the right edge of the view
+
+def room(number, x0, ground, waves, final, boss=None):
+    """The room object: entrance trigger, camera area, blockers and the enemies of its waves; a boss
+    prefab given comes as the last wave, with the boss bar."""
     rid = f"room{number}"
     blocker = lambda name, x: {"prefab": "Ground", "name": name, "position": [x, BLOCKER_HEIGHT / 2, 0],
                                "scale": [1, BLOCKER_HEIGHT, 1],
@@ -54,6 +57,11 @@ def room(number, x0, ground, waves, final):
                              "position": [r(x), r(y), 0]})
             entries.append({"enemy": "#" + eid, "delay": r(WAVE_STEP * i)})
         waves_json.append({"enemies": entries})
+    if boss:
+        eid = f"{rid}boss"
+        children.append({"prefab": boss, "name": boss, "id": eid, "position": [r(BOSS_PLACE), 0.0, 0]})
+        children.append({"prefab": "BossHPBar"})
+        waves_json.append({"enemies": [{"enemy": "#" + eid, "delay": 0}]})
     return {"name": f"Room {number}" + (" (final)" if final else ""), "position": [r(x0), r(ground), 0],
             "components": [
                 {"type": "BoxCollider2D", "isTrigger": True, "size": [1, 6], "offset": [ENTRANCE, 3]},
@@ -111,8 +119,12 @@ MAP1 = {
         *room_with_crate(["GPNN", "UUD"], ["ItemHeal"]), ("up", 1.5, 6), ("gap", 3.5), ("run", 5), ("cp",), ("run", 3),
         ("room", ["NNP", "FFN"]), ("down", 1.5, 6), ("gap", 3.0), ("run", 5), ("cp",), ("heal",), ("run", 3),
         ("final", ["NNNGP", "UFDN"]), ("run", 4)],
-    # The map's last level: its boss room comes with the bosses; until then it ends in a room of regulars.
+    # The map's last level ends in the golem's room, after a wave of regulars.
     9: [("run", 8), ("room", ["NNDF", "NNP"]), ("gap", 3.0), ("run", 6), ("up", 1.5, 6), ("cp",), ("heal",), ("run", 3),
         *room_with_crate(["GNND", "UFN"], ["ItemHeal", "ItemHeal"]), ("gap", 3.5), ("run", 6), ("down", 1.5, 6), ("cp",),
-        ("run", 3), ("final", ["NNNPP", "UUFD", "NNGD"]), ("run", 4)],
+        ("run", 3), ("boss", ["NNNPP"], "Boss_Golem"), ("run", 4)],
 }
+
+# The boss levels after map 1: each ends its course in the boss's room (placed at the end of a level's
+# placeholder course until the level is authored).
+BOSS_LEVELS = {14: "Boss_BlueMedic", 19: "Boss_Gunner", 24: "Boss_Bee", 29: "Boss_Green"}

@@ -9,6 +9,7 @@ BUILD="${BUILD_DIR:-$ROOT/build/test}"
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON
 cmake --build "$BUILD" -j "$(nproc)"
+LINT_JOBS="$(nproc)" LINT_CACHE_DIR="$BUILD/lint" "$ROOT/scripts/lint.sh"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"

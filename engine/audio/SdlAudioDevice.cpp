@@ -2,6 +2,7 @@
 
 #include "engine/audio/ChannelVolumes.h"
 #include "engine/audio/MusicStart.h"
+#include "engine/audio/QuietAlsa.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/Wav.h"
 #include "engine/core/Log.h"
@@ -72,6 +73,7 @@ struct SdlAudioDevice::Impl {
     LoopId nextLoopId = 1;
 
     bool Open() {
+        QuietAlsaErrors(); // no sound card: the warning below is the one line, not the library's own dozen
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning("No audio: SDL audio could not start ({}); the game runs silent", SDL_GetError());
             return false;

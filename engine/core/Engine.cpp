@@ -56,6 +56,8 @@ void Engine::AdvanceClocks() {
         step = std::min(step, static_cast<double>(clocks_.maximumDeltaTime));
     }
     if (clocks_.frameCount == 0) step = options_.headless ? step : 0.0;
+    // A paused application's frames still run (an ad over it counts down on real time), but its game stands still.
+    if (pausedByApplication()) step = 0.0;
     clocks_.unscaledDeltaTime = static_cast<float>(step);
     clocks_.unscaledTime += step;
     clocks_.deltaTime = static_cast<float>(step * clocks_.timeScale);
@@ -279,9 +281,9 @@ void Engine::FlushDestroyed() {
 
 void Engine::DestroyNow(GameObject* object) {
     if (!object || object->destroyed_) return;
-    // 1. Disable hooks for what was running.
+    // Disable hooks for what was running.
     if (object->activeInHierarchy()) object->PropagateActive(false);
-    // 2. Destruction hooks, parents first.
+    // Destruction hooks, parents first.
     std::vector<GameObject*> subtree;
     object->ForEachInSubtree([&](GameObject& go) { subtree.push_back(&go); }, true);
     for (GameObject* go : subtree) {
@@ -295,7 +297,7 @@ void Engine::DestroyNow(GameObject* object) {
             if (c->awoken_) c->OnDestroy();
         }
     }
-    // 3. Detach and free.
+    // Detach and free.
     Scene* scene = object->scene();
     if (Transform* parent = object->transform().parent()) parent->DetachChild(&object->transform());
     else if (scene) scene->RemoveRoot(object);
@@ -364,6 +366,12 @@ int Engine::NameToLayer(const std::string& name) const {
 }
 
 // ---------------------------------------------------------------- clocks
+
+void Engine::HoldPause(const void* holder, bool hold) {
+    const auto it = std::find(pauseHolders_.begin(), pauseHolders_.end(), holder);
+    if (hold && it == pauseHolders_.end()) pauseHolders_.push_back(holder);
+    if (!hold && it != pauseHolders_.end()) pauseHolders_.erase(it);
+}
 
 std::chrono::system_clock::time_point Engine::DeviceNow() const {
     if (deviceClock_) return deviceClock_();

@@ -69,6 +69,11 @@ public:
     std::chrono::system_clock::time_point DeviceNow() const;
     Scheduler& scheduler() { return scheduler_; }
     MainThreadQueue& mainThread() { return mainThread_; }
+    // The application's pause, as on a phone when it goes to the background or a full-screen ad covers it:
+    // while any holder holds it, game and unscaled time stand still (frames still run, real time runs on).
+    // Each holder holds it at most once, so holding twice or releasing twice is harmless.
+    void HoldPause(const void* holder, bool hold);
+    bool pausedByApplication() const { return !pauseHolders_.empty(); }
 
     // ---- objects
     GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
@@ -154,6 +159,7 @@ private:
     std::chrono::system_clock::time_point startDevice_;
     double fixedAccumulator_ = 0;
     bool quit_ = false;
+    std::vector<const void*> pauseHolders_;
 
     struct Hook { int token; FrameStage stage; std::function<void()> fn; };
     std::vector<Hook> hooks_;

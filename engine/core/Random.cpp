@@ -9,13 +9,23 @@ struct RandomService : Engine::Service {
     std::mt19937 generator{Engine::Get().headless() ? Random::kHeadlessSeed : std::random_device{}()};
 };
 
-std::mt19937& Generator() {
+} // namespace
+
+std::mt19937& Random::Generator() {
     if (Engine* engine = Engine::TryGet()) return engine->GetService<RandomService>().generator;
     thread_local std::mt19937 local{std::random_device{}()};
     return local;
 }
 
-} // namespace
+uint64_t Random::IdBits() {
+    if (Engine* engine = Engine::TryGet(); engine && engine->headless()) {
+        std::mt19937& generator = Generator();
+        const uint64_t high = generator();
+        return high << 32 | generator();
+    }
+    std::random_device device;
+    return static_cast<uint64_t>(device()) << 32 | device();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive - 1 <= minInclusive) return minInclusive;

@@ -157,6 +157,21 @@ public:
         readers_[name] = [member](S& s, const Json& j, LoadContext& ctx, std::string& e) { return ReadField(j, s.*member, ctx, e); };
         return *this;
     }
+    // A number field that must lie in lo..hi: a value outside is a data error naming the field, so data
+    // the code cannot work with (a camera of size 0, a pool of a million copies) stops the load.
+    template <class T> Fields& operator()(const std::string& name, T S::*member, T lo, T hi) requires std::is_arithmetic_v<T> {
+        readers_[name] = [member, lo, hi](S& s, const Json& j, LoadContext& ctx, std::string& e) {
+            T value{};
+            if (!ReadField(j, value, ctx, e)) return false;
+            if (!(value >= lo && value <= hi)) {
+                e = j.dump() + " is outside " + Json(lo).dump() + ".." + Json(hi).dump();
+                return false;
+            }
+            s.*member = value;
+            return true;
+        };
+        return *this;
+    }
     // A field read by a custom function (for properties with rules).
     Fields& Custom(const std::string& name, Reader reader) { readers_[name] = std::move(reader); return *this; }
 

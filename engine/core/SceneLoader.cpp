@@ -23,6 +23,10 @@ bool ReadJsonFile(const std::string& path, Json& out, std::string& error) {
     return true;
 }
 
+// How deep objects may nest, children and placed prefabs together; deeper data is refused before it
+// can exhaust the stack.
+constexpr int kMaxNesting = 32;
+
 struct Builder {
     LoadContext ctx;
     std::map<std::string, GameObject*> ids;
@@ -111,7 +115,10 @@ struct Builder {
     }
 
     GameObject* BuildOne(const Json& j, Scene& scene, Transform* parent, int depth) {
-        if (depth > 32) { error = ctx.file + ": prefabs nest too deep"; return nullptr; }
+        if (depth > kMaxNesting) {
+            error = ctx.file + ": objects nest more than " + std::to_string(kMaxNesting) + " levels deep (children and prefabs)";
+            return nullptr;
+        }
         if (!j.is_object()) { error = ctx.file + ": object: expected JSON object"; return nullptr; }
         static const char* known[] = {"name", "id", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "prefab"};
         for (auto it = j.begin(); it != j.end(); ++it)
@@ -153,7 +160,7 @@ struct Builder {
         if (auto children = j.find("children"); children != j.end()) {
             if (!children->is_array()) { error = Where(go->name(), "field \"children\": expected array"); return nullptr; }
             for (const Json& c : *children)
-                if (!BuildOne(c, scene, &go->transform(), depth)) return nullptr;
+                if (!BuildOne(c, scene, &go->transform(), depth + 1)) return nullptr;
         }
         return go;
     }
@@ -204,7 +211,7 @@ const Json* SceneLoader::FindPrefab(const std::string& name, std::string& error)
     auto& cache = engine.GetService<PrefabCache>();
     auto it = cache.documents.find(name);
     if (it != cache.documents.end()) return it->second.get();
-    if (name.find("..") != std::string::npos || name.find('/') == 0) { error = "bad prefab name \"" + name + "\""; return nullptr; }
+    if (name.find("..") != std::string::npos || name.starts_with('/')) { error = "bad prefab name \"" + name + "\""; return nullptr; }
     Json doc;
     std::string path = engine.dataDir() + "/prefabs/" + name + ".json";
     if (!ReadJsonFile(path, doc, error)) { error = "prefab \"" + name + "\": " + error; return nullptr; }

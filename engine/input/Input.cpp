@@ -170,6 +170,8 @@ bool InputService::Apply(const Event& e) {
     case Event::Kind::Pause:
         if (paused_ != e.flag) {
             paused_ = e.flag;
+            // In the background the game stands still, as it does on a phone.
+            Engine::Get().HoldPause(this, e.flag);
             Notify(true, e.flag);
         }
         return true;

@@ -23,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uint8_t kClientRequestHeader = 0x1B; // leap indicator 0, version 3, mode 3 (client)
 constexpr uint8_t kModeServer = 4;
+constexpr int kLeapAlarm = 3;          // leap indicator 3: the server's clock is not synchronised
+constexpr int kStratumKissOfDeath = 0; // stratum 0: a refusal ("kiss-o'-death"), not a time
 constexpr std::size_t kTransmitOffset = 40;
 constexpr uint64_t kEraSeconds = uint64_t{1} << 32;
 constexpr uint32_t kEraPivot = uint32_t{1} << 31;
@@ -59,6 +61,16 @@ bool ParseReply(const uint8_t* reply, std::size_t size, SntpResult& result) {
     const int mode = reply[0] & 0x07;
     if (mode != kModeServer) {
         result.error = fmt::format("reply is not from a server (mode {})", mode);
+        return false;
+    }
+    const int leap = reply[0] >> 6;
+    if (leap == kLeapAlarm) {
+        result.error = "server clock is not synchronised (leap indicator 3)";
+        return false;
+    }
+    const int stratum = reply[1];
+    if (stratum == kStratumKissOfDeath) {
+        result.error = "server refused the query (stratum 0)";
         return false;
     }
     const uint32_t seconds = ReadBigEndian32(reply + kTransmitOffset);

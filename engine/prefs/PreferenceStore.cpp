@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 #include <filesystem>
@@ -33,24 +34,14 @@ constexpr const char* kDeleteOne = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
 
-// A lock held by another process or a lack of memory says nothing about the file itself, so those
-// never get a healthy store moved aside.
-bool MeansDamaged(int rc, const std::string& path) {
+// Only SQLite's own verdict that the file cannot be read as a database is damage. A full disk, an I/O
+// error, missing rights, a lock or a lack of memory say nothing about the file, and a healthy store must
+// never be moved aside for them: the next start, with the trouble gone, finds everything.
+bool MeansDamaged(int rc) {
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_ERROR:
-    case SQLITE_IOERR:
-    case SQLITE_SCHEMA:
         return true;
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH: {
-        // Unreadable file: only a regular file is ours to move; a missing folder is not damage.
-        std::error_code ec;
-        return std::filesystem::is_regular_file(path, ec);
-    }
     default:
         return false;
     }
@@ -114,6 +105,9 @@ PreferenceStore::PreferenceStore() = default;
 PreferenceStore::~PreferenceStore() { Close(); }
 
 void PreferenceStore::Close() {
+    depth_ = 0;
+    failed_ = false;
+    undo_.clear();
     upsert_.reset();
     deleteOne_.reset();
     deleteAll_.reset();
@@ -125,6 +119,10 @@ void PreferenceStore::Close() {
 bool PreferenceStore::Open(const std::string& path) {
     Close();
     std::string problem;
+    if (!lock_.Acquire(path + ".lock", problem)) {
+        Log::Error("Preferences: cannot open {}: {}; the file was left as it is", path, problem);
+        return false;
+    }
     OpenResult result = TryOpen(path, problem);
     if (result == OpenResult::Damaged) {
         // Closing must not checkpoint the -wal into a damaged file; both are kept as they are.
@@ -134,14 +132,18 @@ bool PreferenceStore::Open(const std::string& path) {
         if (!MoveAside(path, aside)) {
             // Never replaced in place: without a place to keep the damaged file, there is no store.
             Log::Error("Preferences: cannot open {}: it is damaged ({}) and could not be kept aside", path, problem);
+            lock_.Release();
             return false;
         }
         Log::Warning("Preferences: {} is damaged ({}); moved it to {} and starting a fresh store", path, problem, aside);
         result = TryOpen(path, problem);
     }
     if (result != OpenResult::Opened) {
-        Log::Error("Preferences: cannot open {}: {}", path, problem);
+        // Closing must not checkpoint or delete anything of a file this store did not take on.
+        if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Log::Error("Preferences: cannot open {}: {}; the file was left as it is", path, problem);
         Close();
+        lock_.Release();
         return false;
     }
     Log::Info("Preferences: opened {} ({} keys)", path, values_.size());
@@ -155,9 +157,14 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, st
     db_.reset(raw); // a failed open still hands back a handle that must be closed
     auto fail = [&](int code, const char* step) {
         problem = fmt::format("{}: {}", step, db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code));
-        return MeansDamaged(code, path) ? OpenResult::Damaged : OpenResult::Failed;
+        return MeansDamaged(code) ? OpenResult::Damaged : OpenResult::Failed;
     };
     if (rc != SQLITE_OK) return fail(rc, "open");
+    // SQLite falls back to reading a file it may not write; a store that cannot keep a write is refused.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+        problem = "the file is read-only";
+        return OpenResult::Failed;
+    }
     sqlite3_extended_result_codes(db_.get(), 1);
     // Another process briefly holding the lock should delay a write, not fail it.
     sqlite3_busy_timeout(db_.get(), 1000);
@@ -176,12 +183,17 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, st
         return code == SQLITE_DONE ? SQLITE_OK : code;
     };
 
-    // Checked before anything writes, so a file that is not ours is moved aside exactly as found.
+    // Checked before anything writes, so a file that is not ours is moved aside exactly as found. A row
+    // whose value breaks the table's check is one bad value, not a damaged file: the check of the rows
+    // is left out here and the load below reads such a row as absent.
     std::string check;
-    rc = queryOne("PRAGMA quick_check", [&](sqlite3_stmt* s) {
-        const unsigned char* text = sqlite3_column_text(s, 0);
-        check = text ? reinterpret_cast<const char*>(text) : "";
-    });
+    rc = sqlite3_exec(db_.get(), "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = queryOne("PRAGMA quick_check", [&](sqlite3_stmt* s) {
+            const unsigned char* text = sqlite3_column_text(s, 0);
+            check = text ? reinterpret_cast<const char*>(text) : "";
+        });
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_.get(), "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "integrity check");
     if (check != "ok") {
         for (char& c : check) c = c == '\n' ? ' ' : c;
@@ -194,13 +206,19 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, st
     if (rc == SQLITE_OK) rc = queryOne("SELECT count(*) FROM sqlite_master", [&](sqlite3_stmt* s) { objects = sqlite3_column_int(s, 0); });
     if (rc != SQLITE_OK) return fail(rc, "schema");
     const bool fresh = version == 0 && objects == 0;
+    if (version > kSchemaVersion) {
+        // A later version of the program wrote it: not ours to read, move or overwrite.
+        problem = fmt::format("it was written by a newer version (schema {}; this one reads up to {})", version, kSchemaVersion);
+        return OpenResult::Failed;
+    }
     if (!fresh && version != kSchemaVersion) {
-        problem = fmt::format("unknown schema (version {}, {} objects)", version, objects);
+        problem = fmt::format("not a store of this kind (schema version {}, {} objects)", version, objects);
         return OpenResult::Damaged;
     }
 
-    // FULL sync: a commit is on disk when the setter returns, even across a power cut.
-    rc = sqlite3_exec(db_.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    // In WAL mode a NORMAL sync keeps every commit across the process being killed and never tears the
+    // file; only a power cut can lose the last commits. A FULL sync per kill or pickup would stall frames.
+    rc = sqlite3_exec(db_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "synchronous");
     if (fresh) {
         rc = sqlite3_exec(db_.get(), kCreateSchema, nullptr, nullptr, nullptr);
@@ -222,6 +240,11 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, st
     for (auto [sql, statement] : {std::pair{kUpsert, &upsert_}, std::pair{kDeleteOne, &deleteOne_},
                                   std::pair{kDeleteAll, &deleteAll_}, std::pair{kSelectAll, &select}}) {
         rc = prepare(sql, *statement);
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            // Our version number, but not our table: no column or key where the statements need them.
+            problem = fmt::format("not a store of this kind ({})", sqlite3_errmsg(db_.get()));
+            return OpenResult::Damaged;
+        }
         if (rc != SQLITE_OK) return fail(rc, "schema");
     }
 
@@ -284,19 +307,86 @@ PreferenceKind PreferenceStore::GetKind(const std::string& key) const {
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
+std::vector<std::string> PreferenceStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 void PreferenceStore::SetInt(const std::string& key, int value) {
-    if (Write(key, value)) values_[key] = value;
+    if (!Write(key, value)) return;
+    KeepForUndo(key);
+    values_[key] = value;
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    if (Write(key, value)) values_[key] = value;
+    if (!Write(key, value)) return;
+    KeepForUndo(key);
+    values_[key] = value;
+}
+
+bool PreferenceStore::CanWrite(const std::string& key, const char* what) const {
+    if (!db_) {
+        Log::Error("Preferences: no store is open; key '{}' was not {}", key, what);
+        return false;
+    }
+    if (failed_) {
+        Log::Error("Preferences: key '{}' was not {}: the change it belongs to could not be saved", key, what);
+        return false;
+    }
+    return true;
+}
+
+void PreferenceStore::KeepForUndo(const std::string& key) {
+    if (depth_ == 0) return;
+    auto it = values_.find(key);
+    undo_.emplace_back(key, it == values_.end() ? std::nullopt : std::optional<Value>(it->second));
+}
+
+void PreferenceStore::BeginTransaction() {
+    if (depth_++ > 0) return;
+    failed_ = false;
+    undo_.clear();
+    if (!db_) return; // each write then reports the missing store itself
+    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failed_ = true;
+        Log::Error("Preferences: cannot start a change in {}: {}; none of it will be saved", path_, sqlite3_errmsg(db_.get()));
+    }
+}
+
+bool PreferenceStore::EndTransaction() {
+    if (depth_ == 0) return false; // the store was closed or reopened inside the change
+    if (--depth_ > 0) return !failed_;
+    const bool wasFailed = failed_;
+    failed_ = false;
+    if (!db_ || wasFailed) {
+        undo_.clear();
+        return false;
+    }
+    if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        AbandonTransaction(sqlite3_errmsg(db_.get()));
+        failed_ = false;
+        return false;
+    }
+    undo_.clear();
+    return true;
+}
+
+void PreferenceStore::AbandonTransaction(const std::string& why) {
+    if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+        if (it->second) values_[it->first] = *it->second;
+        else values_.erase(it->first);
+    }
+    Log::Error("Preferences: a change of {} keys could not be saved to {} ({}); all of it was undone", undo_.size(), path_, why);
+    undo_.clear();
+    failed_ = true;
 }
 
 bool PreferenceStore::Write(const std::string& key, const Value& value) {
-    if (!db_) {
-        Log::Error("Preferences: no store is open; key '{}' was not saved", key);
-        return false;
-    }
+    if (!CanWrite(key, "saved")) return false;
     sqlite3_stmt* s = upsert_.get();
     int rc = sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (const int* number = std::get_if<int>(&value)) {
@@ -314,22 +404,20 @@ bool PreferenceStore::Write(const std::string& key, const Value& value) {
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    if (!db_) {
-        Log::Error("Preferences: no store is open; key '{}' was not deleted", key);
-        return;
-    }
+    if (!CanWrite(key, "deleted")) return;
     sqlite3_stmt* s = deleteOne_.get();
     std::string error;
     if (!Run(s, sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8), error)) {
         Log::Error("Preferences: could not delete key '{}' from {}: {}", key, path_, error);
         return;
     }
+    KeepForUndo(key);
     values_.erase(key);
 }
 
 void PreferenceStore::DeleteAll() {
-    if (!db_) {
-        Log::Error("Preferences: no store is open; nothing was deleted");
+    if (!db_ || failed_) {
+        Log::Error("Preferences: {}; nothing was deleted", db_ ? "the change this belongs to could not be saved" : "no store is open");
         return;
     }
     std::string error;
@@ -337,6 +425,8 @@ void PreferenceStore::DeleteAll() {
         Log::Error("Preferences: could not delete the keys of {}: {}", path_, error);
         return;
     }
+    if (depth_ > 0)
+        for (const auto& [key, value] : values_) undo_.emplace_back(key, value);
     values_.clear();
 }
 
@@ -352,8 +442,10 @@ bool PreferenceStore::Run(sqlite3_stmt* statement, int bindResult, std::string& 
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (done) return true;
-    // SQLite rolls a failed statement back; make sure no transaction is left open behind it either.
-    if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    // Inside a change a failed write fails the whole change; otherwise SQLite has rolled the statement
+    // back, and no transaction may be left open behind it.
+    if (depth_ > 0) AbandonTransaction(error);
+    else if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 

@@ -9,7 +9,8 @@
 namespace eng {
 
 ENG_REGISTER_COMPONENT(Camera, [](Fields<Camera>& f) {
-    f("orthographicSize", &Camera::orthographicSize);
+    // Half the view's height in world units; 0 would leave nothing on screen and no size to divide by.
+    f("orthographicSize", &Camera::orthographicSize, Camera::kMinOrthographicSize, Camera::kMaxOrthographicSize);
     f("backgroundColor", &Camera::backgroundColor);
     f("nearClipPlane", &Camera::nearClipPlane);
     f("farClipPlane", &Camera::farClipPlane);

@@ -14,6 +14,9 @@ namespace eng {
 class Camera : public Component {
     ENG_COMPONENT(Camera)
 public:
+    // The sizes data may give (world units).
+    static constexpr float kMinOrthographicSize = 0.01f;
+    static constexpr float kMaxOrthographicSize = 1000.0f;
     float orthographicSize = 5;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     float nearClipPlane = 0.3f;

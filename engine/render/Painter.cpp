@@ -72,6 +72,17 @@ void Ellipse(float w, float h, int segments, std::vector<Vector2>& out) {
     }
 }
 
+void Star(float w, float h, std::vector<Vector2>& out) {
+    constexpr int kPoints = 5;
+    constexpr float kInner = 0.45f; // inner corners, as a share of the outer radius
+    out.clear();
+    for (int i = 0; i < 2 * kPoints; ++i) {
+        const float a = kPi * 0.5f + kPi * static_cast<float>(i) / kPoints;
+        const float r = i % 2 == 0 ? 0.5f : 0.5f * kInner;
+        out.push_back({std::cos(a) * r * w, std::sin(a) * r * h});
+    }
+}
+
 namespace {
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {

@@ -57,6 +57,8 @@ namespace shapes {
 // Corner-rounded box of width w, height h; radius clamped to half the shorter side.
 void RoundedBox(float w, float h, float radius, std::vector<Vector2>& out);
 void Ellipse(float w, float h, int segments, std::vector<Vector2>& out);
+// Five-pointed star filling a box of width w, height h, one point up; the outline is not convex.
+void Star(float w, float h, std::vector<Vector2>& out);
 // Splits a simple polygon (convex or not, either winding) into triangles; false if it is degenerate.
 bool Triangulate(std::span<const Vector2> polygon, std::vector<Vector2>& triangles);
 } // namespace shapes

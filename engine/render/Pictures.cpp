@@ -27,7 +27,8 @@ bool ReadPicture(const std::string& name, const Json& j, Picture& out, std::stri
             if (s == "rect") out.shape = PictureShape::Rect;
             else if (s == "rounded") out.shape = PictureShape::Rounded;
             else if (s == "ellipse") out.shape = PictureShape::Ellipse;
-            else { err = "field \"shape\": expected \"rect\", \"rounded\" or \"ellipse\""; return false; }
+            else if (s == "star") out.shape = PictureShape::Star;
+            else { err = "field \"shape\": expected \"rect\", \"rounded\", \"ellipse\" or \"star\""; return false; }
         } else if (key == "color") {
             if (!ReadColor(*it, out.color, e)) { err = "field \"color\": " + e; return false; }
         } else if (key == "labelColor") {

@@ -6,7 +6,7 @@
 //    "pictures": {"Coin": {"shape": "ellipse", "color": "#FFD23F", "label": "$", "size": [0.5, 0.5]}, ...}}
 //
 // shape: "rect", "rounded" (corner radius "radius" in units, default a quarter of the shorter side) or
-// "ellipse"; size in world units at scale 1; "labelColor" defaults to black or white, whichever reads better.
+// "ellipse" or "star" (five points, one up); size in world units at scale 1; "labelColor" defaults to black or white, whichever reads better.
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,7 +17,7 @@
 
 namespace eng {
 
-enum class PictureShape { Rect, Rounded, Ellipse };
+enum class PictureShape { Rect, Rounded, Ellipse, Star };
 
 struct Picture {
     std::string name;

@@ -66,11 +66,15 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         shapes::Ellipse(p->size.x, p->size.y, std::clamp(static_cast<int>(px * 0.25f), 12, 48), local);
         break;
     }
+    case PictureShape::Star: shapes::Star(p->size.x, p->size.y, local); break;
     }
     std::vector<Vector2>& screen = ctx.scratch2;
     screen.clear();
     for (const Vector2& l : local) screen.push_back(ctx.view.ToScreen(pos + q * Vector3{l.x * fx, l.y * fy, 0}));
-    ctx.painter.FillConvex(screen, fill);
+    // A star is not convex: it is filled as the triangles it splits into.
+    std::vector<Vector2> triangles;
+    if (p->shape == PictureShape::Star && shapes::Triangulate(screen, triangles)) ctx.painter.FillTriangles(triangles, fill);
+    else ctx.painter.FillConvex(screen, fill);
 
     if (p->label.empty()) return;
     // The label fits inside the shape and stays readable (never mirrored).

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -10,16 +12,36 @@
 
 namespace eng {
 
+namespace {
+// SDL starts a stand-in driver when it finds no display; a window on it is never seen.
+bool DrawsNowhere() {
+    if (SDL_GetNumVideoDisplays() < 1) return true;
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!current) return true;
+    const std::string_view driver = current;
+    if (driver != "offscreen" && driver != "dummy") return false;
+    const char* asked = SDL_GetHint("SDL_VIDEODRIVER"); // the hint, else the environment variable
+    return !asked || std::string_view(asked).find(driver) == std::string_view::npos;
+}
+} // namespace
+
 Window::Window() = default;
 Window::~Window() { Close(); }
 
 bool Window::Open(Engine& engine, const WindowOptions& options) {
     if (window_) return true;
+    noDisplay_ = false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error("Cannot start the video system: {}", SDL_GetError());
+        Log::Info("Cannot start the video system: {}", SDL_GetError());
+        noDisplay_ = true;
         return false;
     }
     videoStarted_ = true;
+    if (DrawsNowhere()) {
+        noDisplay_ = true;
+        Close();
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -101,7 +123,6 @@ void Window::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) engine_->RequestQuit();
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-            if (e.key.keysym.sym == SDLK_ESCAPE) engine_->RequestQuit();
             if (e.key.keysym.sym == SDLK_F11) SetFullScreen(!fullScreen_);
         }
         translator_.Translate(e, input);

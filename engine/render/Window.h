@@ -32,10 +32,13 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Opens the window and hooks it into the engine's frame: events in the input stage, drawing in the
-    // render stage. False (with a log line) when there is no display.
+    // render stage. False when there is no display (see noDisplay) or the window fails (with a log line).
     bool Open(Engine& engine, const WindowOptions& options);
     void Close();
     bool isOpen() const { return window_ != nullptr; }
+    // Set by an Open that found no display to show a window on: none at all, or only SDL's stand-in
+    // drivers that draw nowhere ("offscreen", "dummy") when SDL_VIDEODRIVER did not ask for them.
+    bool noDisplay() const { return noDisplay_; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* sdlWindow() const { return window_; }
@@ -56,6 +59,7 @@ private:
     SdlInputTranslator translator_;
     bool fullScreen_ = false;
     bool videoStarted_ = false;
+    bool noDisplay_ = false;
     int pumpToken_ = 0;
 };
 

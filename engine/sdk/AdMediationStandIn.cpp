@@ -75,7 +75,10 @@ AdMediationStandIn::AdMediationStandIn(Engine& engine)
 }
 
 AdMediationStandIn::~AdMediationStandIn() {
-    if (Engine::TryGet() == &engine_) engine_.RemoveStageHook(hook_);
+    if (Engine::TryGet() == &engine_) {
+        engine_.RemoveStageHook(hook_);
+        engine_.HoldPause(this, false);
+    }
 }
 
 void AdMediationStandIn::SetSettings(const AdStandInSettings& settings) { settings_ = settings; }
@@ -208,7 +211,9 @@ void AdMediationStandIn::Show(AdKind kind, const std::string& unit, const std::s
     shown_ = ShownAd{kind, unit, info, Now(), false};
     window_.Open(kind == AdKind::Rewarded ? "Rewarded video" : "Interstitial", kind == AdKind::Rewarded,
                  settings_.adSeconds, Now());
-    // The ad covers the game as another screen would: the game loses focus until it closes.
+    // The ad covers the game as another screen would: the game loses focus and stands still until it
+    // closes (its countdown runs on real time).
+    engine_.HoldPause(this, true);
     engine_.GetService<InputService>().QueueFocus(false);
     After(0, [this, kind, unit, info] {
         Notify(kind, "displayed", [unit, info](const AdListener& l) {
@@ -225,6 +230,7 @@ void AdMediationStandIn::CloseShownAd() {
     const ShownAd ad = *shown_;
     shown_.reset();
     window_.Close();
+    engine_.HoldPause(this, false);
     engine_.GetService<InputService>().QueueFocus(true);
     Notify(ad.kind, "hidden", [ad](const AdListener& l) {
         if (l.onHidden) l.onHidden(ad.unit, ad.info);

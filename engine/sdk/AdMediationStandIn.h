@@ -1,8 +1,8 @@
 #pragma once
 // The ad-mediation service with no network behind it. How it answers is a setting: every load fills,
 // every load fails, loads fill but every show fails, or nothing ever becomes ready. A shown full-screen
-// ad takes the screen (the placeholder window, and the application loses focus as it does under a real
-// ad) for a countdown; a rewarded ad pays its reward when the countdown ends. In a window the player
+// ad takes the screen (the placeholder window, and the application loses focus and is paused as it is
+// under a real ad: game and unscaled time stand still) for a countdown; a rewarded ad pays its reward when the countdown ends. In a window the player
 // closes it with its close button; headless it closes by itself once the countdown ends. Times are real
 // time (simulated in headless runs). Notifications come from the frame loop, or from the service's own
 // thread when set so.

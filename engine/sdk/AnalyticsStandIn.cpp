@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace eng::sdk {
 
@@ -76,9 +76,8 @@ std::string AnalyticsStandIn::InstanceId() {
         std::string stored;
         if (in >> stored && stored.size() == 32) return instanceId_ = stored;
     }
-    std::random_device device;
-    std::mt19937_64 random(device());
-    instanceId_ = fmt::format("{:016x}{:016x}", random(), random());
+    const uint64_t high = Random::IdBits();
+    instanceId_ = fmt::format("{:016x}{:016x}", high, Random::IdBits());
     if (!path.empty()) {
         std::ofstream out(path, std::ios::trunc);
         out << instanceId_ << '\n';

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <random>
+#include "engine/core/Random.h"
 
 namespace eng::sdk {
 
@@ -35,9 +35,7 @@ void AttributionStandIn::SendAdRevenue(const AdRevenue& revenue) {
 std::string AttributionStandIn::GetAttributionId() {
     std::lock_guard lock(mutex_);
     if (id_.empty()) {
-        std::random_device device;
-        std::mt19937_64 random(device());
-        const uint64_t a = random(), b = random();
+        const uint64_t a = Random::IdBits(), b = Random::IdBits();
         id_ = fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", a >> 32, (a >> 16) & 0xffff, a & 0xffff, b >> 48,
                           b & 0xffffffffffffULL);
     }

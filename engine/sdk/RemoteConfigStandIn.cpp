@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/SmallFile.h"
 #include "engine/sdk/JsonLinesLog.h"
 
 namespace eng::sdk {
@@ -123,16 +124,20 @@ std::map<std::string, ConfigValue> RemoteConfigStandIn::AllValues() const {
 
 bool RemoteConfigStandIn::ReadFile(std::string& error) {
     const std::string path = filePath();
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) {
+    // A handful of values; a larger file is not a configuration.
+    constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+    const SmallFile file = path.empty() ? SmallFile{} : ReadSmallFile(path, kMaxFileBytes);
+    if (file.status == SmallFileStatus::Missing) {
         error = fmt::format("no {} in the data folder: nothing set remotely", kFile);
         return false;
     }
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!file || json.is_discarded() || !json.is_object()) {
+    if (file.status != SmallFileStatus::Ok) {
+        error = fmt::format("{}; the fetch fails", file.error);
+        Log::Warning("Remote configuration stand-in: {}", error);
+        return false;
+    }
+    const auto json = nlohmann::json::parse(file.text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
         error = fmt::format("{} is not a JSON object; the fetch fails", path);
         Log::Warning("Remote configuration stand-in: {}", error);
         return false;
@@ -143,7 +148,7 @@ bool RemoteConfigStandIn::ReadFile(std::string& error) {
         else if (value.is_number_integer()) values[key] = value.dump();
         else if (value.is_number_float()) values[key] = fmt::format("{}", value.get<double>());
         else if (value.is_string()) values[key] = value.get<std::string>();
-        else Log::Warning("Remote configuration stand-in: \"{}\" in {} is neither a number, true/false nor a text; skipped", key, kFile);
+        else Log::Warning("Remote configuration stand-in: \"{}\" in {} is neither a number, true/false nor a text; skipped", Log::Excerpt(key), kFile);
     }
     fetched_ = std::move(values);
     return true;

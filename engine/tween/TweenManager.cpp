@@ -4,7 +4,7 @@
 
 namespace eng {
 
-TweenManager::TweenManager() : engine_(Engine::Get()), random_(std::random_device{}()) {
+TweenManager::TweenManager() : engine_(Engine::Get()) {
     engine_.AddStageHook(FrameStage::Tweens, [this] { Update(TweenUpdate::Normal); });
     // Late tweens run after the late updates; the camera stage is the first point after them.
     engine_.AddStageHook(FrameStage::Camera, [this] { UpdateLateOnce(); });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/tween/TweenCore.h"
 
 namespace eng {
@@ -34,9 +35,9 @@ public:
 
     // The ease given to tweens made without one.
     Ease defaultEase = kDefaultEase;
-    // Random swings of shakes; seed it for repeatable runs.
-    std::mt19937& random() { return random_; }
-    void Seed(uint32_t seed) { random_.seed(seed); }
+    // Random swings of shakes: the engine's one generator (seeded in headless runs); Seed restarts it.
+    std::mt19937& random() { return Random::Generator(); }
+    void Seed(uint32_t seed) { Random::InitState(seed); }
 
 private:
     void Compact();
@@ -46,7 +47,6 @@ private:
     std::vector<std::shared_ptr<detail::TweenCore>> pending_; // made while a pass runs; join after it
     int passDepth_ = 0;
     int lateFrame_ = -1;
-    std::mt19937 random_;
 };
 
 } // namespace eng

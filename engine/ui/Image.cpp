@@ -81,6 +81,7 @@ void Image::LocalOutline(PictureTable& pictures, std::vector<Vector2>& out) cons
         break;
     }
     case PictureShape::Ellipse: shapes::Ellipse(r.width, r.height, 40, out); break;
+    case PictureShape::Star: shapes::Star(r.width, r.height, out); break;
     }
     for (Vector2& p : out) p += c;
 }
@@ -161,16 +162,25 @@ void Image::Draw(UiDrawContext& ctx) {
     const Picture* pic = name.empty() ? nullptr : &ctx.pictures.Find(name);
     Color fill = pic ? MultiplyColor(pic->color, tint) : tint;
     LocalOutline(ctx.pictures, ctx.points);
+    // The fills take convex outlines: a star goes as the triangles it splits into.
+    std::vector<std::vector<Vector2>> pieces;
+    std::vector<Vector2> triangles;
+    if (pic && pic->shape == PictureShape::Star && shapes::Triangulate(ctx.points, triangles)) {
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) pieces.push_back({triangles[i], triangles[i + 1], triangles[i + 2]});
+    } else {
+        pieces.push_back(ctx.points);
+    }
     std::vector<std::vector<Vector2>> regions;
     if (FillRegions(regions)) {
         std::vector<Vector2> part;
-        for (const auto& region : regions) {
-            uigeo::ClipConvex(ctx.points, region, part);
-            if (!part.empty()) FillLocal(ctx, part, fill);
-        }
+        for (const auto& region : regions)
+            for (const auto& piece : pieces) {
+                uigeo::ClipConvex(piece, region, part);
+                if (!part.empty()) FillLocal(ctx, part, fill);
+            }
         return;
     }
-    FillLocal(ctx, ctx.points, fill);
+    for (const auto& piece : pieces) FillLocal(ctx, piece, fill);
     if (!pic || pic->label.empty()) return;
     // The label, as large as fits the picture.
     Rect r = DrawRect(ctx.pictures);

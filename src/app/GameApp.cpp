@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
+#include "app/WorldHash.h"
 #include "core/audio/AudioOutput.h"
 #include "core/profile/Config.h"
+#include "core/profile/DateTimeText.h"
 #include "core/util/SettingsFile.h"
 #include "core/data/AssetsManager.h"
 #include "engine/core/Engine.h"
@@ -15,7 +19,9 @@
 #include "engine/render/Window.h"
 #include "engine/sdk/AdMediationStandIn.h"
 #include "gameplay/level/Autoplay.h"
+#include "gameplay/level/LevelSceneName.h"
 #include "services/ads/AdSettings.h"
+#include "services/cloud/CloudSettings.h"
 
 namespace game {
 
@@ -36,7 +42,8 @@ bool ParseCommandLine(int argc, char** argv, GameOptions& options, std::string& 
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= argc) { error = "missing value after " + a; return false; }
+            // The next word is the value unless it is the next option.
+            if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) { error = "missing value after " + a; return false; }
             out = argv[++i];
             return true;
         };
@@ -53,21 +60,34 @@ bool ParseCommandLine(int argc, char** argv, GameOptions& options, std::string& 
         else if (a == "--offline") options.offline = true;
         else if (a == "--autoplay") options.autoplay = true;
         else if (a == "--exit-on-end") options.exitOnEnd = true;
+        else if (a == "--world-hash") options.worldHash = true;
+        else if (a == "--device-time") {
+            if (!value(options.deviceTime)) return false;
+            if (!DateTimeText::ParseIso8601(options.deviceTime)) {
+                error = "--device-time needs a date and time such as 2026-03-01T09:00:00, not \"" + eng::Log::Excerpt(options.deviceTime) + "\"";
+                return false;
+            }
+        }
         else if (a == "--hero") {
             std::string v;
             if (!value(v)) return false;
             if (!ParseInt(v.c_str(), options.hero)) { error = "--hero needs a hero id, not \"" + v + "\""; return false; }
         }
+        else if (a == "--last-level") {
+            std::string v;
+            if (!value(v)) return false;
+            if (!ParseInt(v.c_str(), options.lastLevel)) { error = "--last-level needs a level number, not \"" + v + "\""; return false; }
+        }
         else if (a == "--ads") {
             if (!value(options.ads)) return false;
             if (!eng::sdk::ParseAdFill(options.ads)) { error = "--ads needs fill, fail-load, fail-show or none, not \"" + options.ads + "\""; return false; }
         }
-        else if (a.rfind("--", 0) == 0) {
-            // Options of later start-up steps keep their value, if any, for them to read.
-            options.extra.push_back(a);
-            if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) options.extra.push_back(argv[++i]);
+        else if (a.rfind("-", 0) == 0) {
+            // A mistyped option (--frame for --frames) must not start a run that never ends.
+            error = "unknown option \"" + eng::Log::Excerpt(a) + "\"";
+            return false;
         } else {
-            error = "unknown argument \"" + a + "\"";
+            error = "unknown argument \"" + eng::Log::Excerpt(a) + "\"";
             return false;
         }
     }
@@ -87,9 +107,24 @@ std::string CommandLineHelp() {
            "                     that ends: level \"<scene>\" won|lost <seconds>s\n"
            "  --exit-on-end      with --autoplay: quit once the first level has ended and handed over\n"
            "  --hero N           play levels as hero N (0-7), as a hero trial, whatever hero is equipped\n"
+           "  --last-level N     with --autoplay: quit once level N (0-49, counted from 0) has been played\n"
            "  --ads MODE         how the stand-in ad service answers: fill, fail-load, fail-show or none\n"
            "                     (default: the settings file's \"adStandIn\", else fill)\n"
-           "  --help             this text\n";
+           "  --world-hash       print \"world <second> <hash>\" once per game second: a fingerprint of\n"
+           "                     positions, HP, ammo and the profile, to compare two headless runs\n"
+           "  --device-time T    the device calendar starts at T (ISO 8601, e.g. 2026-03-01T09:00:00)\n"
+           "                     and runs on from there, so runs started at different times match\n"
+           "  --help             this text\n"
+           "\n"
+           "Controls (the touch buttons on screen, or the keyboard):\n"
+           "  move               A and D, or the Left and Right arrows\n"
+           "  jump               W or Space (again in the air for the air jump)\n"
+           "  fire               J, held (while auto-fire is off)\n"
+           "  skill              K\n"
+           "  grenade            L, held\n"
+           "  pause              Escape in a level (from the third level on, where the pause button shows)\n"
+           "  back               Escape closes the open popup\n"
+           "  quit               Escape on the main menu, then YES; or close the window\n";
 }
 
 std::string DefaultUserDataDir() {
@@ -119,11 +154,28 @@ int RunGame(const GameOptions& options) {
     }
     eng::Log::OpenFile(eo.userDataDir + "/game.log");
 
+    // The profile is let go once the run is over (after the engine, whose objects may still write to
+    // it), so the next run can take it.
+    struct ProfileCloser {
+        ~ProfileCloser() { Config::Close(); }
+    } profileCloser;
     eng::Engine engine(eo);
+    if (const auto start = DateTimeText::ParseIso8601(options.deviceTime)) {
+        eng::Engine* running = &engine;
+        engine.SetDeviceClock([running, start = *start] {
+            return start + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(running->clocks().realtime));
+        });
+    }
     const nlohmann::json settings = SettingsFile::Read(eo.userDataDir);
     Config::SetTimeServer(ResolveTimeServer(settings, options.timeServer, options.offline));
     ConfigureAdStandIn(engine, settings, options.ads);
-    if (!Config::Open(engine)) eng::Log::Error("The player profile cannot be opened; progress will not be kept");
+    ConfigureCloudStandIn(engine, CloudSettings::FromJson(settings));
+    if (!Config::Open(engine)) {
+        // The store's line says why. The file stays as it is for the next start; a run that cannot keep
+        // progress would only throw the player's play away.
+        eng::Log::Error("Cannot start: the player profile is not available");
+        return 1;
+    }
     std::string error;
     if (!eng::SceneLoader::LoadBuildList(engine, error)) {
         eng::Log::Error("Cannot start: {}", error);
@@ -144,7 +196,10 @@ int RunGame(const GameOptions& options) {
 
     eng::Window window;
     if (!options.headless) {
-        if (!window.Open(engine, {"Platform Shooter", 1280, 720, false})) return 1;
+        if (!window.Open(engine, {"Platform Shooter", 1280, 720, false})) {
+            if (window.noDisplay()) eng::Log::Error("no display: use --headless");
+            return 1;
+        }
         window.SetClearColor({0.12f, 0.16f, 0.28f, 1});
     }
     // The sound device opens before the first scene: SDL_mixer in the window, silent headless.
@@ -159,9 +214,23 @@ int RunGame(const GameOptions& options) {
     }
     if (hero >= 0) Config::TRY_CHARACTER = hero;
 
+    // A level started by name is played as the level it stands for, as if the level select had chosen it.
+    SelectLevelOfScene(options.scene);
     auto load = options.scene.empty() ? engine.LoadSceneAsync(0) : engine.LoadSceneAsync(options.scene);
-    if (options.autoplay) Autoplay::Start(options.exitOnEnd).playAsHero = hero;
+    eng::Handle<Autoplay> driver;
+    if (options.autoplay) {
+        driver = &Autoplay::Start(options.exitOnEnd);
+        driver->playAsHero = hero;
+        if (options.lastLevel >= 0) driver->lastLevel = options.lastLevel;
+    }
+    std::optional<WorldHashReporter> worldHash;
+    if (options.worldHash)
+        worldHash.emplace(engine, [](int second, uint64_t hash) {
+            std::printf("world %d %016llx\n", second, static_cast<unsigned long long>(hash));
+            std::fflush(stdout);
+        });
     engine.Run(options.frames);
+    if (driver && driver->stalled()) return kStalledExitCode;
     if (load->failed) {
         eng::Log::Error("The start scene did not load");
         return 1;

@@ -16,9 +16,11 @@ struct GameOptions {
     bool autoplay = false;     // the test driver plays every level it lands in
     bool exitOnEnd = false;    // with autoplay: quit once the first level has ended and handed over
     int hero = -1;             // >= 0: play levels as this hero, as a trial (a test option)
+    int lastLevel = -1;        // >= 0: with autoplay, the last level (global number) to play; -1: every level
     std::string ads;           // how the stand-in ad service answers (fill|fail-load|fail-show|none); empty: the settings file's
+    bool worldHash = false;    // print "world <second> <hash>" once per game second (comparing runs)
+    std::string deviceTime;    // ISO 8601: the device calendar starts here, then runs on; empty: the real one
     bool showHelp = false;
-    std::vector<std::string> extra; // options later start-up steps read (e.g. --autoplay)
     std::string executablePath;
 };
 
@@ -26,6 +28,8 @@ bool ParseCommandLine(int argc, char** argv, GameOptions& options, std::string& 
 std::string CommandLineHelp();
 // Runs the game to its end; returns the process exit code.
 int RunGame(const GameOptions& options);
+// The exit code of an autoplay run that stalled (nothing the driver pressed moved the game on).
+inline constexpr int kStalledExitCode = 3;
 
 // The per-user data folder: $XDG_DATA_HOME/platform-shooter, else ~/.local/share/platform-shooter.
 std::string DefaultUserDataDir();

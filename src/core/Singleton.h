@@ -31,15 +31,15 @@ public:
     static T* TryInstance() { return instance.Get(); }
 
     void Awake() override {
-        // 1. Become a root object.
+        // Become a root object.
         transform().SetParent(nullptr, true);
-        // 2. A live instance that is another object: this copy goes. (An instance that is this very
-        //    component, stored by a read before this step, keeps itself.)
+        // A live instance that is another object: this copy goes. (An instance that is this very
+        // component, stored by a read before this step, keeps itself.)
         if (T* live = instance.Get(); live && live != static_cast<T*>(this)) {
             eng::Engine::Get().Destroy(&gameObject());
             return;
         }
-        // 3. Become the instance and survive scene loads.
+        // Become the instance and survive scene loads.
         instance = static_cast<T*>(this);
         eng::Engine::Get().DontDestroyOnLoad(&gameObject());
     }

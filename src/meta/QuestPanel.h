@@ -1,5 +1,6 @@
 #pragma once
-// The quest screen. It does not exist yet, so its instance stays empty and the profile never calls it.
+// The quest screen. It does not exist yet; once it does, it hangs UpdateDailyQuestProcess on
+// Config::DailyQuestPointHook while it lives.
 
 namespace game {
 

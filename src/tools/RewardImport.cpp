@@ -152,7 +152,7 @@ bool ParseRewardRows(const DelimitedTable& table, std::vector<RewardLevel>& rows
         if (values[3] < 0) return fail(fmt::format("fragment amount {} is negative", values[3]));
         RewardLevel row;
         row.level = values[0];
-        row.difficutlyId = values[1];
+        row.difficultyId = values[1];
         row.fragId = values[2];
         row.amount = values[3];
         parsed.push_back(row);
@@ -175,7 +175,7 @@ std::string RewardWinJson(const RewardWinSO& rewardWinSo) {
 WriteCSV::WriteCSV(std::string csvPath, std::string jsonPath) : csvPath_(std::move(csvPath)), jsonPath_(std::move(jsonPath)) {}
 
 bool WriteCSV::WriteCSVRewardLevelEz(std::string& error) {
-    // 1. Read the table as UTF-8 text and split it with the guessed delimiter.
+    // Read the table as UTF-8 text and split it with the guessed delimiter.
     std::ifstream in(csvPath_, std::ios::binary);
     if (!in) {
         error = fmt::format("{}: cannot be read", csvPath_);
@@ -189,13 +189,13 @@ bool WriteCSV::WriteCSVRewardLevelEz(std::string& error) {
         error = fmt::format("{}: {}", csvPath_, problem);
         return false;
     }
-    // 2. Build every row first, so that a bad row leaves the table and its file as they were.
+    // Build every row first, so that a bad row leaves the table and its file as they were.
     std::vector<RewardLevel> rows;
     if (!ParseRewardRows(table, rows, problem)) {
         error = fmt::format("{}: {}", csvPath_, problem);
         return false;
     }
-    // 3. Empty the table, 4. then append the rows in file order.
+    // Empty the table, then append the rows in file order.
     RewardWinSO filled;
     for (const RewardLevel& row : rows) {
         filled.RecruitData(row);

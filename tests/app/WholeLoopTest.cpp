@@ -1,78 +1,86 @@
-// The whole loop from the start scene: boot, "Level 0" by script, the win screen's doubled reward, back to "Main".
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "support/TempDir.h"
-#include "app/GameApp.h"
-#include "engine/core/Log.h"
-#include "engine/prefs/PreferenceStore.h"
+// The whole loop from the start scene: boot, "Level 0", the win screen, the menu, the level select and back.
+#include "GameRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using apptest::GameRun;
 
-struct GameRun {
-    fs::path dir;
-    std::vector<std::string> lines;
+// The driver plays until the first level that ended has handed over.
+game::GameOptions LoopOptions(const GameRun& run, const std::string& ads) {
+    game::GameOptions options = run.Options();
+    options.autoplay = true;
+    options.exitOnEnd = true;
+    options.ads = ads;
+    return options;
+}
 
-    explicit GameRun(const std::string& ads) {
-        dir = testsupport::MakeTempDir("wholeloop");
-        game::GameOptions options;
-        options.headless = true;
-        options.offline = true;
-        options.autoplay = true;
-        options.exitOnEnd = true;
-        options.frames = 20000; // a bound, far above the run's length
-        options.ads = ads;
-        options.dataDir = (dir / "player").string();
-        options.assetsDir = GAME_SOURCE_DIR "/data";
-        eng::Log::SetSink([](eng::LogLevel, std::string_view m, void* u) { static_cast<GameRun*>(u)->lines.emplace_back(m); }, this);
-        exitCode = game::RunGame(options);
-        eng::Log::SetSink(nullptr, nullptr);
-        eng::Log::OpenFile("");
-        store.Open((dir / "player" / "profile.db").string());
-    }
-    ~GameRun() { fs::remove_all(dir); }
-    int Logged(const std::string& needle) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(needle) != std::string::npos;
-        return n;
-    }
-    std::string File(const std::string& name) const {
-        std::ifstream in(dir / "player" / name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    int exitCode = -1;
-    eng::PreferenceStore store;
-};
-
-TEST(WholeLoop, AFirstStartPlaysLevelZeroTakesTheDoubledRewardAndReturnsToTheMenu) {
-    GameRun filled("fill");
+// A first start: the tutorial's pointer on the win screen leads to the next button, which loads the second
+// level directly while at most one normal level is cleared; the doubled reward is the player's choice later.
+TEST(WholeLoop, AFirstStartPlaysLevelZeroAndFollowsThePointerToTheNextLevel) {
+    GameRun filled;
+    filled.Run(LoopOptions(filled, "fill"));
     EXPECT_EQ(filled.exitCode, 0);
     EXPECT_EQ(filled.Logged("Scene name: Level 0"), 1) << "a first start goes straight to the first level";
-    EXPECT_EQ(filled.Logged("Win doubled"), 1);
-    EXPECT_EQ(filled.Logged("Scene name: Main"), 1);
+    EXPECT_EQ(filled.Logged("Scene name: Level 1"), 1) << "the pointer leads to next";
+    EXPECT_EQ(filled.Logged("Win doubled"), 0) << "the pointer covers the doubled reward";
     EXPECT_EQ(filled.store.GetInt("normal_level_unlocked"), 1);
     EXPECT_EQ(filled.store.GetString("map_star_0_0").substr(0, 2), "3|");
     const std::string analytics = filled.File("analytics.log.jsonl");
     EXPECT_NE(analytics.find("start_level_001"), std::string::npos);
     EXPECT_NE(analytics.find("win_level_001"), std::string::npos);
+    const int firstClearOfLevelZero = 375;
+    EXPECT_GE(filled.store.GetInt("gold"), 125 + firstClearOfLevelZero);
+}
 
-    // Headless runs repeat exactly, so the same run with failing ads differs only by the doubling.
-    GameRun failed("fail-load");
-    EXPECT_EQ(failed.exitCode, 0);
+// Past the tutorial the driver takes the doubled reward; headless runs repeat exactly, so the same run with
+// failing ads differs only by the doubling.
+TEST(WholeLoop, TheDoubledRewardPaysOnceAndOnlyWhenTheAdPays) {
+    auto play = [](GameRun& run, const std::string& ads) {
+        {
+            eng::PreferenceStore seed;
+            ASSERT_TRUE(seed.Open(run.ProfilePath().string()));
+            seed.SetInt("normal_level_unlocked", 3);
+            seed.SetInt("current_level", 3);
+            seed.SetInt("energy_amount", 80);
+        }
+        game::GameOptions options = LoopOptions(run, ads);
+        options.exitOnEnd = false;
+        options.lastLevel = 3;
+        run.Run(options);
+    };
+    GameRun filled, failed;
+    play(filled, "fill");
+    play(failed, "fail-load");
+    EXPECT_EQ(filled.Logged("Win doubled"), 1);
     EXPECT_EQ(failed.Logged("Win doubled"), 0);
     EXPECT_GE(failed.Logged("Ads are unavailable at the moment"), 1);
-    EXPECT_EQ(failed.store.GetInt("normal_level_unlocked"), 1);
-    const int firstClearOfLevelZero = 375;
-    EXPECT_EQ(filled.store.GetInt("gold") - failed.store.GetInt("gold"), firstClearOfLevelZero) << "paid once, doubled once";
-    EXPECT_GE(failed.store.GetInt("gold"), 125 + firstClearOfLevelZero);
+    EXPECT_EQ(filled.store.GetInt("normal_level_unlocked"), 4);
+    EXPECT_EQ(failed.store.GetInt("normal_level_unlocked"), 4);
+    EXPECT_GT(filled.store.GetInt("gold"), failed.store.GetInt("gold")) << "doubled once";
+}
+
+// With three normal levels cleared the menu's play leads through the level select, whose play charges ten
+// energy for the level it starts; the driver quits once that level is won and the menu is back.
+TEST(WholeLoop, ThroughTheLevelSelectALevelCostsTenEnergy) {
+    GameRun run;
+    {
+        eng::PreferenceStore seed;
+        ASSERT_TRUE(seed.Open(run.ProfilePath().string()));
+        seed.SetInt("normal_level_unlocked", 3);
+        seed.SetInt("current_level", 3);
+        seed.SetInt("energy_amount", 80);
+    }
+    game::GameOptions options = run.Options();
+    options.autoplay = true;
+    options.ads = "fill";
+    options.lastLevel = 3;
+    run.Run(options);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.Logged("Scene name: Level 0"), 0) << "a profile with cleared levels starts in the menu";
+    EXPECT_EQ(run.Logged("Scene name: Level 3"), 1);
+    EXPECT_GE(run.Logged("Scene name: Main"), 2) << "the menu before the level and after it";
+    EXPECT_EQ(run.store.GetInt("normal_level_unlocked"), 4);
+    EXPECT_EQ(run.store.GetInt("energy_amount"), 70);
 }
 
 } // namespace

@@ -38,6 +38,10 @@ class EnemyFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    EnemyFixture() = default;
+    // A world whose frames each last `step` seconds of game time.
+    explicit EnemyFixture(double step) : frameStep(step) {}
+
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(eng::SceneLoader::LoadBuildList(engine, error)) << error; // layers
@@ -156,10 +160,10 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.RunFrame();
     }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+    void Seconds(double s) { Frames(static_cast<int>(s / frameStep + 0.5)); }
     // Runs frames until `done` holds, at most `limit` seconds; true when it held.
     template <class F> bool RunUntil(F done, double limit) {
-        for (int i = 0; i < static_cast<int>(limit * 60.0) + 1; ++i) {
+        for (int i = 0; i < static_cast<int>(limit / frameStep) + 1; ++i) {
             if (done()) return true;
             engine.RunFrame();
         }
@@ -171,8 +175,9 @@ protected:
         return n;
     }
 
+    double frameStep = 1.0 / 60.0;
     fs::path root = MakeTempDir();
-    eng::Engine engine{{.headless = true, .dataDir = GAME_SOURCE_DIR "/data", .userDataDir = root.string()}};
+    eng::Engine engine{{.headless = true, .headlessStep = frameStep, .dataDir = GAME_SOURCE_DIR "/data", .userDataDir = root.string()}};
     std::vector<std::string> trace;
     std::vector<std::string> log;
     eng::GameObject* level = nullptr;

@@ -36,20 +36,20 @@ Library* FindOrAdd(eng::GameObject& object) {
 } // namespace
 
 void AudioManager::Awake() {
-    // 1. The singleton's set-up; a second copy is on its way out and sets up nothing.
+    // The singleton's set-up; a second copy is on its way out and sets up nothing.
     Singleton<AudioManager>::Awake();
     if (instance.Get() != this) return;
-    // 2. The libraries on this object (added when the scene did not place them).
+    // The libraries on this object (added when the scene did not place them).
     soundLibrary = FindOrAdd<SoundLibrary>(gameObject());
     musicLibrary = FindOrAdd<MusicLibrary>(gameObject());
     ambientLibrary = FindOrAdd<AmbientLibrary>(gameObject());
-    // 3. The sources are the device's channels; nothing plays on them yet.
-    // 4. Volumes, in this order.
+    // The sources are the device's channels; nothing plays on them yet.
+    // Volumes, in this order.
     SetVolume(masterVolume, AudioChannel::Master);
     SetVolume(fxVolume, AudioChannel::fx);
     SetVolume(musicVolume, AudioChannel::Music);
     SetVolume(ambientVolume, AudioChannel::Ambient);
-    // 5. The music of the levels, which the start scene also uses.
+    // The music of the levels, which the start scene also uses.
     PlayMusic("Gameplay", 0.0f, 0);
 }
 

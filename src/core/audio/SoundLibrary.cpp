@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioOutput.h"
 #include "core/audio/ClipLibrary.h"
+#include "core/util/Random.h"
 
 namespace game {
 
@@ -23,8 +24,8 @@ void SoundLibrary::FillDictionary() {
 const eng::Clip* SoundLibrary::GetClipFromName(const std::string& name) {
     auto it = groupDictionary.find(name);
     if (it == groupDictionary.end() || it->second.empty()) return nullptr;
-    std::uniform_int_distribution<std::size_t> pick(0, it->second.size() - 1);
-    return &it->second[pick(random_)];
+    const int take = Random::Range(0, static_cast<int>(it->second.size()));
+    return &it->second[static_cast<std::size_t>(take)];
 }
 
 } // namespace game

@@ -2,7 +2,6 @@
 // Sound effects by group name: each group holds several takes of one sound, and a play picks one at random
 // so repeated sounds (steps, shots, hits) do not all sound alike.
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,6 @@ public:
 
 private:
     bool filled_ = false;
-    std::mt19937 random_{std::random_device{}()};
 };
 
 } // namespace game

@@ -62,6 +62,9 @@ bool ReadHero(DataFileReader& r, const Json& v, const std::string& p, Scriptable
         !r.Float(v, p, "coolDown", out.coolDown) || !r.String(v, p, "skillDescription", out.skillDescription)) {
         return false;
     }
+    // A hero with no hit points dies at its first frame and the level never ends.
+    if (out.baseCharacterHP <= 0) return r.Fail(DataFileReader::Field(p, "baseCharacterHP"), "must be above 0");
+    if (out.HPPerUpgrade < 0) return r.Fail(DataFileReader::Field(p, "HPPerUpgrade"), "must not be negative");
     for (std::size_t i = 0; i < out.mixFX.size(); ++i) out.mixFX[i] = mixFX[i];
     return true;
 }

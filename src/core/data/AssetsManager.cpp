@@ -1,6 +1,7 @@
 #include "core/data/AssetsManager.h"
 
 #include "core/profile/Config.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -14,7 +15,15 @@ void AssetsManager::Awake() {
     if (instance.Get() != this) return; // a second copy, already on its way out
 
     // The lists come from the data folder, read once for the whole run.
-    loaded_ = LoadAll(eng::Engine::Get().dataDir() + "/assets", loadError_);
+    const std::string folder = eng::Engine::Get().dataDir() + "/assets";
+    loaded_ = LoadAll(folder, loadError_);
+    // A hero whose skeleton does not load would play without a body; that is broken data like any other.
+    for (std::size_t i = 0; loaded_ && i < charactersList.size(); ++i) {
+        const std::string& skeleton = charactersList[i].skeletalData;
+        if (eng::SkeletonData::Load(skeleton)) continue;
+        loadError_ = fmt::format("{}/heroes.json: heroes[{}].skeletalData: skeleton \"{}\" does not load", folder, i, skeleton);
+        loaded_ = false;
+    }
     Publish();
 }
 

@@ -1,12 +1,12 @@
 #include "core/data/ChestPercentSO.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace game {
 
 std::optional<ChestPercentSO::ChestPercentInfo> ChestPercentSO::GetFragmentsByChestId(int chestId) const {
-    std::mt19937 random{std::random_device{}()};
-    return GetFragmentsByChestId(chestId, random);
+    return GetFragmentsByChestId(chestId, eng::Random::Generator());
 }
 
 std::optional<ChestPercentSO::ChestPercentInfo> ChestPercentSO::GetFragmentsByChestId(int chestId, std::mt19937& random) const {

@@ -19,7 +19,7 @@ struct ChestPercentSO {
 
     std::vector<ChestPercentInfo> chestsPercentInfo;
 
-    // A weighted pick among the entries of that chest id, with a freshly seeded generator;
+    // A weighted pick among the entries of that chest id, drawn from the engine's generator;
     // none (logged) when no entry has the id.
     std::optional<ChestPercentInfo> GetFragmentsByChestId(int chestId) const;
     // The same pick drawing from the given generator.

@@ -20,14 +20,14 @@ struct RewardLevel {
     int level = 0;
     int fragId = 0;
     int amount = 0;
-    int difficutlyId = 0;
+    int difficultyId = 0;
 };
 
 struct RewardWinSO {
     std::vector<RewardWin> rewardWins;
 
     // The first entry of that level and difficulty, in list order; nullptr when there is none.
-    const RewardWin* GetRewardWin(int level, int defficutlyId) const;
+    const RewardWin* GetRewardWin(int level, int difficultyId) const;
     // Appends the row as a table entry.
     void RecruitData(const RewardLevel& rewardLevel);
 };

@@ -45,15 +45,23 @@ void EventDispatcher::PostEvent(EventID eventID, const EventPayload& param) {
     // removals made during this post do not stop this post from calling them.
     const uint64_t began = ++clock_;
     const size_t count = chain.entries.size();
+    // The chain is marked as posting until the post ends, however it ends: a failing callback ends the
+    // post and reaches the poster, and the chain must still compact and an emptied id still leave.
+    struct PostingMark {
+        EventDispatcher& bus;
+        Chain& chain;
+        ~PostingMark() {
+            if (--chain.posting == 0) bus.Compact(chain);
+        }
+    };
     ++chain.posting;
+    PostingMark mark{*this, chain};
     for (size_t i = 0; i < count; ++i) {
         const Entry& e = chain.entries[i];
         if (e.removedAt != 0 && e.removedAt < began) continue;
         if (!e.callback.Alive()) continue;
         e.callback(param); // entries live in a deque: a registration during the call moves nothing
     }
-    --chain.posting;
-    if (chain.posting == 0) Compact(chain);
 }
 
 void EventDispatcher::ClearAllListener() { _listeners.clear(); }

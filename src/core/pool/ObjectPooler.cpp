@@ -49,16 +49,16 @@ eng::GameObject* ObjectPooler::GetPooledObject(const std::string& tag) {
         eng::Log::Warning("Pool on \"{}\" was asked for \"{}\" before its first frame; it has nothing yet", name(), tag);
         return nullptr;
     }
-    // 1. A free copy: a copy counts as free exactly while it is inactive in the hierarchy.
+    // A free copy: a copy counts as free exactly while it is inactive in the hierarchy.
     for (const auto& handle : pooledObjects) {
         eng::GameObject* copy = handle.Get();
         if (copy && !copy->activeInHierarchy() && copy->CompareTag(tag)) return copy;
     }
-    // 2. Grow from the first item of that tag allowed to expand.
+    // Grow from the first item of that tag allowed to expand.
     // (Items added after the first frame have no tag read yet and are not grown from.)
     for (std::size_t i = 0; i < itemsToPool.size() && i < templateTags_.size(); ++i)
         if (itemsToPool[i].shouldExpand && !templateTags_[i].empty() && templateTags_[i] == tag) return CreateCopy(itemsToPool[i]);
-    // 3. Nothing: callers test the result.
+    // Nothing: callers test the result.
     return nullptr;
 }
 

@@ -7,7 +7,10 @@
 #include <filesystem>
 
 #include "core/profile/ProfileCatalogue.h"
+#include "core/profile/PrefsTransaction.h"
+#include "core/profile/ProfileRanges.h"
 #include "core/profile/ProfileStore.h"
+#include "core/util/Saturating.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -77,6 +80,7 @@ void Config::ResetStatics() {
     playerData = PlayerData{};
     autoAttack_ = true;
     timeDifference = {};
+    ProfileRanges::ForgetReported();
 }
 
 void Config::SetCatalogue(const ProfileCatalogue* catalogue) { g_catalogue = catalogue; }
@@ -114,12 +118,13 @@ void ProfileEvent::Raise() {
 int Config::get_GOLD() { return Get(keys::gold); }
 
 void Config::set_GOLD(int value) {
+    PrefsTransaction change; // the counters, the achievement mark and the balance land together
     const int old = Get(keys::gold);
     if (value < old) {
-        Set(keys::spendGold, Get(keys::spendGold) + (old - value));
+        Set(keys::spendGold, Saturating::Add(Get(keys::spendGold), Saturating::Sub(old, value)));
         CheckCanClaimRewardAchievement(GoalType::SpendGold);
     } else {
-        Set(keys::collectGold, Get(keys::collectGold) + (value - old));
+        Set(keys::collectGold, Saturating::Add(Get(keys::collectGold), Saturating::Sub(value, old)));
         CheckCanClaimRewardAchievement(GoalType::CollectGold);
     }
     Set(keys::gold, value);
@@ -129,11 +134,13 @@ void Config::set_GOLD(int value) {
 int Config::get_GEM() { return Get(keys::gem); }
 
 void Config::set_GEM(int value) {
+    PrefsTransaction change; // the counters, the quest, the achievement mark and the balance land together
     const int old = Get(keys::gem);
     if (value < old) {
-        Set(keys::spendGem, Get(keys::spendGem) + (old - value));
+        const int spent = Saturating::Sub(old, value);
+        Set(keys::spendGem, Saturating::Add(Get(keys::spendGem), spent));
         CheckCanClaimRewardAchievement(GoalType::SpendGem);
-        AddDailyQuestByType(GameConst::DailyQuestType::SpendGem, old - value);
+        AddDailyQuestByType(GameConst::DailyQuestType::SpendGem, spent);
     }
     Set(keys::gem, value);
     Post(EventID::UpdateWallet);
@@ -248,7 +255,7 @@ std::map<int, DateTime> Config::GetSpecialOfferShowing() {
     std::map<int, DateTime> showing;
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a JSON object; reading no offers on show", key, text);
+        eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a JSON object; reading no offers on show", key, eng::Log::Excerpt(text));
         return showing;
     }
     for (const auto& [name, value] : document.items()) {
@@ -256,7 +263,7 @@ std::map<int, DateTime> Config::GetSpecialOfferShowing() {
         const std::optional<DateTime> expiry =
             value.is_string() ? DateTimeText::ParseIso8601(value.get<std::string>()) : std::nullopt;
         if (!id || !expiry) {
-            eng::Log::Warning("Profile: \"{}\" has a damaged entry \"{}\": {}; skipping it", key, name, value.dump());
+            eng::Log::Warning("Profile: \"{}\" has a damaged entry \"{}\": {}; skipping it", key, eng::Log::Excerpt(name), eng::Log::Excerpt(value.dump()));
             continue;
         }
         showing[*id] = *expiry;

@@ -153,6 +153,7 @@ public:
     static constexpr int ENERGY_REQUIRE_TO_PLAY = 10;
     static constexpr int TIME_TO_RELOAD_ENERGY = 6; // minutes per regenerated point
     static constexpr int GIFT_SKIN_COUNT = 5;
+    static constexpr int LEVELS_PER_MAP = 10;
     static constexpr const char* IS_SHOW_GET_GEM_POPUP_KEY = "is_show_get_gem_popup";
     static constexpr const char* ENERGY_RESET_KEY = "energy_reset";
 
@@ -178,6 +179,11 @@ public:
     static inline LevelDifficulty SELECTED_DIFFICULTY = LevelDifficulty::Normal;
     // Set by the win and lose screens so the menu scene reopens the level select.
     static inline bool ContinueLevel = false;
+    // The profile reaches screens only through these, which a screen sets while it lives and clears when
+    // it goes. NoticeHook shows a refusal notice and answers whether it did (otherwise it goes to the
+    // log); DailyQuestPointHook refreshes the daily quest bar after the points change.
+    static inline std::function<bool(const std::string&)> NoticeHook;
+    static inline std::function<void()> DailyQuestPointHook;
     static inline int MAX_LEVEL = 50;
     static inline int ENERGY_ADS_LIMIT = 3;
     static inline int ENERGY_GEM_LIMIT = 5;
@@ -447,7 +453,8 @@ public:
     static constexpr Property<int, &get_LEVEL_HARD_UNLOCKED, &set_LEVEL_HARD_UNLOCKED> LEVEL_HARD_UNLOCKED{};
     static constexpr Property<int, &get_LEVEL_HELL_UNLOCKED, &set_LEVEL_HELL_UNLOCKED> LEVEL_HELL_UNLOCKED{};
 
-    // The global number of the current level: current level + 10 × current map.
+    // The 0-based global number of the current level: current map × LEVELS_PER_MAP + current level. Also
+    // the level number that scales enemy strength.
     static int CalculateCurrentLevel();
     // The unlocked level of a difficulty; 0 for a value that is no difficulty.
     static int GetDifficultyUnlockedLevel(LevelDifficulty _difficulty);
@@ -490,7 +497,7 @@ public:
     static void SetCharacterFragment(int _id, int _count);
     // Fragments needed for the next step: 10 to unlock, else by stage 20, 30, 50, 70, then 999.
     static int GetEvolveRequirement(int _id);
-    static bool GetEvolable(int _id);
+    static bool GetEvolvable(int _id);
     // Unlocks or evolves the hero, taking the fragments when there are enough; refuses at the last stage.
     static void Evolve(int _id);
     // The stat factor of the hero's stage: 1.0, 1.1, 1.3, 1.6, 2.0.

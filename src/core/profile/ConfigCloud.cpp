@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/profile/HeroRecord.h"
+#include "core/profile/PrefsTransaction.h"
 #include "core/profile/ProfileCatalogue.h"
 #include "core/profile/ProfileStore.h"
 #include "engine/core/Log.h"
@@ -18,7 +19,7 @@ namespace {
 using HeroRecord::kLastStage;
 constexpr size_t kRecordSlots = HeroRecord::kSlots;
 constexpr size_t kSkinSlots = HeroRecord::kSkinCount;
-constexpr int kLevelsPerMap = 10;
+constexpr int kLevelsPerMap = Config::LEVELS_PER_MAP;
 constexpr int kMaxStars = 3;
 
 // A balance from the image replaces the local one as it is: restoring is neither earning nor spending,
@@ -147,6 +148,7 @@ void RestoreLevels(const std::vector<Config::VirtualLevelData>& levels, Config::
 } // namespace
 
 void Config::UpdatePlayerData() {
+    PrefsTransaction change; // the cloud copy replaces the profile whole, never half of it
     const PlayerData image = playerData;
     if (image.Gold) RestoreBalance(keys::gold, *image.Gold, GOLD_DATA);
     if (image.Gem) RestoreBalance(keys::gem, *image.Gem, GEM_DATA);

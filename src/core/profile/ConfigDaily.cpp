@@ -4,10 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/profile/PrefsTransaction.h"
 #include "core/profile/ProfileCatalogue.h"
 #include "core/profile/ProfileStore.h"
+#include "core/util/Saturating.h"
 #include "engine/core/Log.h"
-#include "meta/QuestPanel.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ Config::DailyQuestConfig ReadDailyQuest(DailyQuestType type) {
     const std::string text = GetText(key, "");
     std::optional<Config::DailyQuestConfig> stored = Config::DailyQuestConfig::FromJson(text);
     if (!stored) {
-        eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a daily-quest record; reading no progress", key, text);
+        eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a daily-quest record; reading no progress", key, eng::Log::Excerpt(text));
         return record;
     }
     // The record is filed by its own type; one filed under another key would move progress elsewhere.
@@ -106,9 +107,17 @@ std::string Config::get_LOGIN_DATE() {
         return DateTimeText::Format(now - kOneDay);
     }
     const std::string text = GetText(key, "");
-    if (DateTimeText::Parse(text)) return text;
-    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a date and time; reading yesterday", key, text);
-    return DateTimeText::Format(now - kOneDay);
+    const std::optional<DateTime> stored = DateTimeText::Parse(text);
+    if (!stored) {
+        eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a date and time; reading yesterday", key, eng::Log::Excerpt(text));
+        return DateTimeText::Format(now - kOneDay);
+    }
+    // A date ahead of now (left by a clock set forward) would hold the daily reset back until that day.
+    if (*stored > now + kOneDay) {
+        eng::Log::Warning("Profile: \"{}\" holds {}, later than now; reading yesterday so the day changes", key, text);
+        return DateTimeText::Format(now - kOneDay);
+    }
+    return text;
 }
 
 void Config::set_LOGIN_DATE(std::string value) {
@@ -121,6 +130,7 @@ void Config::set_LOGIN_DATE(std::string value) {
 }
 
 void Config::RestartToday() {
+    PrefsTransaction change; // a day's reset happens whole or not at all
     CHEST_ADS_COUNT = 0;
     Set(keys::goldAdsCount, 0);
     Set(keys::gemAdsCount, 0);
@@ -142,7 +152,7 @@ int Config::get_CHEST_ADS_COUNT() { return Get(keys::chestAdsCount); }
 
 void Config::set_CHEST_ADS_COUNT(int value) {
     const int stored = Get(keys::chestAdsCount);
-    if (value > stored) OPEN_CHEST_NUM += value - stored;
+    if (value > stored) OPEN_CHEST_NUM += Saturating::Sub(value, stored);
     Set(keys::chestAdsCount, std::clamp(value, 0, kMaxAdsPerDay));
     Post(EventID::UpdateKey);
 }
@@ -166,7 +176,7 @@ int Config::get_DAILY_QUEST_POINT() { return Get(keys::dailyQuestPoint); }
 
 void Config::set_DAILY_QUEST_POINT(int value) {
     Set(keys::dailyQuestPoint, value);
-    if (QuestPanel::Instance) QuestPanel::Instance->UpdateDailyQuestProcess();
+    if (DailyQuestPointHook) DailyQuestPointHook();
 }
 
 bool Config::get_DAILY_CHEST_POINT_1() { return Get(keys::dailyChestPoint1); }
@@ -195,7 +205,7 @@ void Config::SetDailyQuest(const DailyQuestConfig& dailyQuest) {
 
 void Config::AddDailyQuestByType(DailyQuestType type, int numAdd) {
     DailyQuestConfig record = ReadDailyQuest(type);
-    record.Loot += numAdd;
+    record.Loot = Saturating::Add(record.Loot, numAdd);
     SetDailyQuest(record);
 }
 
@@ -321,7 +331,7 @@ int Config::get_DAILY_REWARD_INDEX() { return Get(keys::dailyRewardIndex); }
 
 void Config::set_DAILY_REWARD_INDEX(int value) {
     if (value == 7) {
-        Set(keys::dailyRewardCycleCount, Get(keys::dailyRewardCycleCount) + 1);
+        Set(keys::dailyRewardCycleCount, Saturating::Add(Get(keys::dailyRewardCycleCount), 1));
         SetText(std::string(keys::dailyRewardSkin.name), "");
         Set(keys::dailyRewardIndex, 0);
         return;

@@ -1,6 +1,9 @@
 // The energy values of the profile; EnergyManager regenerates them.
 #include "core/profile/Config.h"
 
+#include <limits>
+
+#include "core/profile/ProfileRanges.h"
 #include "core/profile/ProfileStore.h"
 
 namespace game {
@@ -8,11 +11,12 @@ namespace game {
 namespace keys = ProfileKeys;
 using namespace ProfileStore;
 
-int Config::get_ENERGY() { return Get(keys::energyAmount); }
+// Refills may pass the cap, so only a negative amount is out of range.
+int Config::get_ENERGY() { return ProfileRanges::GetClamped(keys::energyAmount, 0, std::numeric_limits<int>::max()); }
 
 void Config::set_ENERGY(int value) {
     // The regeneration clock starts when energy drops from the cap (or above it).
-    if (Get(keys::energyAmount) >= MAX_ENERGY) ENERGY_LAST_ADDED_TIME = GetDateTimeNow();
+    if (ENERGY >= MAX_ENERGY) ENERGY_LAST_ADDED_TIME = GetDateTimeNow();
     Set(keys::energyAmount, value);
     Post(EventID::UpdateEnergy);
 }

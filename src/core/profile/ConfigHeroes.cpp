@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include "core/profile/HeroRecord.h"
+#include "core/profile/PrefsTransaction.h"
 #include "core/profile/ProfileCatalogue.h"
+#include "core/profile/ProfileRanges.h"
 #include "core/profile/ProfileStore.h"
 #include "core/util/Float32.h"
+#include "core/util/Saturating.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -82,18 +85,27 @@ bool Config::CheckOwnedCharacter(int _id) {
 }
 
 void Config::BuyCharacter(int _id, bool setNoti) {
+    PrefsTransaction change; // the hero, its counter and the achievement mark together
     (void)setNoti;
     std::vector<int> owned = OWNED_CHARACTERS;
     if (std::find(owned.begin(), owned.end(), _id) != owned.end()) return;
     owned.push_back(_id);
     OWNED_CHARACTERS = owned;
-    Set(keys::unlockHero, Get(keys::unlockHero) + 1);
+    Set(keys::unlockHero, Saturating::Add(Get(keys::unlockHero), 1));
     CheckCanClaimRewardAchievement(GoalType::UnlockHero);
 }
 
 int Config::get_EQUIPPED_CHARACTER() {
     const int trial = Get(keys::tryCharacter);
-    return trial >= 0 ? trial : Get(keys::equippedCharacter);
+    const bool trying = trial >= 0;
+    const int id = trying ? trial : Get(keys::equippedCharacter);
+    // A hero the catalogue does not know would leave the level without a hero: play the default one.
+    const ProfileCatalogue* catalogue = Catalogue();
+    if (!catalogue || catalogue->GetCharacterByID(id)) return id;
+    const int fallback = catalogue->GetCharacterByID(keys::equippedCharacter.fallback) ? keys::equippedCharacter.fallback : 0;
+    ProfileRanges::ReportOutOfRange(std::string(trying ? keys::tryCharacter.name : keys::equippedCharacter.name),
+                                    std::to_string(id), std::to_string(fallback));
+    return fallback;
 }
 
 void Config::set_EQUIPPED_CHARACTER(int value) {
@@ -103,7 +115,7 @@ void Config::set_EQUIPPED_CHARACTER(int value) {
 
 int Config::get_TRY_CHARACTER() { return Get(keys::tryCharacter); }
 void Config::set_TRY_CHARACTER(int value) { Set(keys::tryCharacter, value); }
-int Config::get_TRY_SKIN() { return Get(keys::trySkin); }
+int Config::get_TRY_SKIN() { return ProfileRanges::GetInRange(keys::trySkin, -1, kSkinCount - 1); }
 void Config::set_TRY_SKIN(int value) { Set(keys::trySkin, value); }
 
 int Config::get_UPGRADE_NUM() { return Get(keys::upgradeTime); }
@@ -116,7 +128,18 @@ void Config::set_UPGRADE_NUM(int value) {
 
 // ---------------------------------------------------------------- record, fragments, evolution
 
-std::array<int, 4> Config::GetCharacterUpgrade(int _id) { return GetIntList4(UpgradeKey(_id), keys::upgradeStats.fallback); }
+std::array<int, 4> Config::GetCharacterUpgrade(int _id) {
+    const std::string key = UpgradeKey(_id);
+    std::array<int, 4> record = GetIntList4(key, keys::upgradeStats.fallback);
+    // Each slot held to what play can reach: stages 0..4, levels up to the stage's cap.
+    std::array<int, 4> held = record;
+    held[kEvolveSlot] = std::clamp(record[kEvolveSlot], 0, kLastStage);
+    for (const Slot slot : {kHpSlot, kDmgSlot, kSkillSlot})
+        held[slot] = std::clamp(record[slot], 0, UpgradeCap(held[kEvolveSlot]));
+    if (held != record)
+        ProfileRanges::ReportOutOfRange(key, ProfileEncoding::JoinInts(record), ProfileEncoding::JoinInts(held));
+    return held;
+}
 
 void Config::SetCharacterUpgrade(int _id, std::span<const int> _upgrade) { SetIntList(UpgradeKey(_id), _upgrade); }
 
@@ -130,12 +153,13 @@ int Config::GetEvolveRequirement(int _id) {
     return StageRequirement(GetEvolve(_id));
 }
 
-bool Config::GetEvolable(int _id) {
+bool Config::GetEvolvable(int _id) {
     if (GetEvolve(_id) > 3) return false;
     return GetCharacterFragment(_id) >= GetEvolveRequirement(_id);
 }
 
 void Config::Evolve(int _id) {
+    PrefsTransaction change; // fragments, stage or unlock, and the counters together
     const bool owned = CheckOwnedCharacter(_id);
     std::array<int, 4> record = GetCharacterUpgrade(_id);
     // A fifth stage has no stat factor (HP and damage would become 0), so the last stage is final.
@@ -218,6 +242,7 @@ namespace {
 
 // One gold-paid upgrade of a record slot: the cap, then the price, then pay and raise.
 bool UpgradeWithGold(int id, Slot slot) {
+    PrefsTransaction change; // the price paid and the level bought together
     std::array<int, 4> record = Config::GetCharacterUpgrade(id);
     if (record[slot] >= UpgradeCap(record[kEvolveSlot])) {
         ProfileStore::Notice("Evolve hero to continue upgrading");
@@ -243,6 +268,7 @@ bool Config::UpgradeHP(int _id) { return UpgradeWithGold(_id, kHpSlot); }
 bool Config::UpgradeDmg(int _id) { return UpgradeWithGold(_id, kDmgSlot); }
 
 bool Config::UpgradeSkill(int _id) {
+    PrefsTransaction change; // the price paid and the level bought together
     std::array<int, 4> record = GetCharacterUpgrade(_id);
     if (record[kSkillSlot] >= UpgradeCap(record[kEvolveSlot])) {
         Notice("Evolve hero to continue upgrading");
@@ -266,6 +292,7 @@ std::array<int, 4> Config::GetCharacterSkins(int _id) { return GetIntList4(SkinK
 void Config::SetCharacterSkins(int _id, std::span<const int> _skins) { SetIntList(SkinKey(_id), _skins); }
 
 void Config::BuyCharacterSkin(int _id, int _skin) {
+    PrefsTransaction change; // the skin, its counter and the achievement mark together
     if (_skin < 0 || _skin >= kSkinCount) {
         eng::Log::Warning("Profile: hero {} has no skin {}; nothing bought", _id, _skin);
         return;
@@ -273,7 +300,7 @@ void Config::BuyCharacterSkin(int _id, int _skin) {
     std::array<int, 4> skins = GetCharacterSkins(_id);
     skins[static_cast<size_t>(_skin)] = 1;
     SetCharacterSkins(_id, skins);
-    Set(keys::gotSkin, Get(keys::gotSkin) + 1);
+    Set(keys::gotSkin, Saturating::Add(Get(keys::gotSkin), 1));
     CheckCanClaimRewardAchievement(GoalType::GotSkin);
 }
 
@@ -298,7 +325,9 @@ std::vector<std::string> Config::GetUnownedSkin(int _id) {
     return pairs;
 }
 
-int Config::GetCurrentSkin(int _id) { return GetInt(keys::KeyOf(keys::currentSkin.name, _id), keys::currentSkin.fallback); }
+int Config::GetCurrentSkin(int _id) {
+    return ProfileRanges::GetInRange(keys::KeyOf(keys::currentSkin.name, _id), keys::currentSkin.fallback, 0, kSkinCount - 1);
+}
 void Config::SetCurrentSkin(int _id, int _skin) { SetInt(keys::KeyOf(keys::currentSkin.name, _id), _skin); }
 
 } // namespace game

@@ -6,21 +6,27 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/profile/ProfileRanges.h"
 #include "core/profile/ProfileStore.h"
 #include "core/util/Float32.h"
+#include "core/util/Saturating.h"
 #include "engine/core/Log.h"
 
 namespace game {
 
 namespace keys = ProfileKeys;
 using namespace ProfileStore;
+using ProfileRanges::GetClamped;
+using ProfileRanges::GetInRange;
 
 namespace {
 
-constexpr int kLevelsPerMap = 10;
+constexpr int kLevelsPerMap = Config::LEVELS_PER_MAP;
 // Single-precision reward factors by map (0..9) and by difficulty.
 constexpr std::array<float, 10> kMapFactor{1.0f, 1.2f, 1.6f, 2.0f, 2.2f, 2.4f, 3.0f, 3.2f, 3.4f, 4.0f};
 constexpr std::array<float, 3> kDifficultyFactor{1.0f, 1.5f, 2.5f};
+
+int MapCount() { return std::max(1, (Config::MAX_LEVEL + kLevelsPerMap - 1) / kLevelsPerMap); }
 
 std::string MapStarKey(int map, int difficulty) { return keys::KeyOf(keys::mapStar.name, map, difficulty); }
 std::string StarQuestKey(int map, int difficulty) { return keys::KeyOf(keys::starQuest.name, map, difficulty); }
@@ -62,16 +68,21 @@ std::optional<Config::StarQuestConfig> Config::StarQuestConfig::FromJson(const s
 
 // ---------------------------------------------------------------- current level and unlocks
 
-int Config::get_CURRENT_LEVEL() { return Get(keys::currentLevel); }
+// The win screen may leave the index past a map's last level (the menu then carries it into the next
+// map), so only values past the last level of all are out of range.
+int Config::get_CURRENT_LEVEL() { return GetInRange(keys::currentLevel, 0, MAX_LEVEL); }
 void Config::set_CURRENT_LEVEL(int value) { Set(keys::currentLevel, value); }
-int Config::get_CURRENT_MAP() { return Get(keys::currentMap); }
+int Config::get_CURRENT_MAP() { return GetInRange(keys::currentMap, 0, MapCount() - 1); }
 void Config::set_CURRENT_MAP(int value) { Set(keys::currentMap, value); }
-Config::LevelDifficulty Config::get_CURRENT_DIFFICULTY() { return static_cast<LevelDifficulty>(Get(keys::currentDifficulty)); }
+Config::LevelDifficulty Config::get_CURRENT_DIFFICULTY() {
+    return static_cast<LevelDifficulty>(GetInRange(keys::currentDifficulty, 0, static_cast<int>(LevelDifficulty::Hell)));
+}
 void Config::set_CURRENT_DIFFICULTY(LevelDifficulty value) { Set(keys::currentDifficulty, static_cast<int>(value)); }
 
-int Config::CalculateCurrentLevel() { return Get(keys::currentLevel) + 10 * Get(keys::currentMap); }
+int Config::CalculateCurrentLevel() { return CURRENT_LEVEL + kLevelsPerMap * CURRENT_MAP; }
 
-int Config::get_LEVEL_NORMAL_UNLOCKED() { return Get(keys::normalLevelUnlocked); }
+// Unlocked levels read within what their setters can store.
+int Config::get_LEVEL_NORMAL_UNLOCKED() { return GetClamped(keys::normalLevelUnlocked, 0, MAX_LEVEL); }
 
 void Config::set_LEVEL_NORMAL_UNLOCKED(int value) {
     if (value < 0) {
@@ -81,22 +92,22 @@ void Config::set_LEVEL_NORMAL_UNLOCKED(int value) {
     value = std::min(value, MAX_LEVEL);
     // Unlocking past a boss level counts the boss (the kill itself is the level's own star quest).
     if (value == 9 || value == 19 || value == 29) {
-        Set(keys::killBoss, Get(keys::killBoss) + 1);
+        Set(keys::killBoss, Saturating::Add(Get(keys::killBoss), 1));
         CheckCanClaimRewardAchievement(GoalType::KillBoss);
     }
     Set(keys::normalLevelUnlocked, value);
 }
 
-int Config::get_LEVEL_HARD_UNLOCKED() { return Get(keys::hardLevelUnlocked); }
+int Config::get_LEVEL_HARD_UNLOCKED() { return GetClamped(keys::hardLevelUnlocked, -1, MAX_LEVEL); }
 void Config::set_LEVEL_HARD_UNLOCKED(int value) { Set(keys::hardLevelUnlocked, std::clamp(value, 0, std::max(MAX_LEVEL, 0))); }
-int Config::get_LEVEL_HELL_UNLOCKED() { return Get(keys::hellLevelUnlocked); }
+int Config::get_LEVEL_HELL_UNLOCKED() { return GetClamped(keys::hellLevelUnlocked, -1, MAX_LEVEL); }
 void Config::set_LEVEL_HELL_UNLOCKED(int value) { Set(keys::hellLevelUnlocked, std::clamp(value, 0, std::max(MAX_LEVEL, 0))); }
 
 int Config::GetDifficultyUnlockedLevel(LevelDifficulty _difficulty) {
     switch (_difficulty) {
-    case LevelDifficulty::Normal: return Get(keys::normalLevelUnlocked);
-    case LevelDifficulty::Hard: return Get(keys::hardLevelUnlocked);
-    case LevelDifficulty::Hell: return Get(keys::hellLevelUnlocked);
+    case LevelDifficulty::Normal: return LEVEL_NORMAL_UNLOCKED;
+    case LevelDifficulty::Hard: return LEVEL_HARD_UNLOCKED;
+    case LevelDifficulty::Hell: return LEVEL_HELL_UNLOCKED;
     }
     return 0;
 }
@@ -132,7 +143,7 @@ Config::StarQuestConfig Config::GetStarQuest(int _map, int _difficulty) {
     if (Has(key)) {
         const std::string text = GetText(key, "");
         if (std::optional<StarQuestConfig> stored = StarQuestConfig::FromJson(text)) record = *stored;
-        else eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a star-quest record; reading no claims", key, text);
+        else eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a star-quest record; reading no claims", key, eng::Log::Excerpt(text));
     }
     record.Loot = sum;
     return record;
@@ -164,9 +175,9 @@ std::array<int, 3> Config::GetStarProgressive(int _map, int _difficulty) {
 // ---------------------------------------------------------------- reward
 
 int Config::CalculateLevelReward() {
-    const int level = Get(keys::currentLevel);
-    int map = Get(keys::currentMap);
-    int difficulty = Get(keys::currentDifficulty);
+    const int level = CURRENT_LEVEL;
+    int map = CURRENT_MAP;
+    int difficulty = static_cast<int>(CURRENT_DIFFICULTY.Get());
     if (map < 0 || map >= static_cast<int>(kMapFactor.size()) || difficulty < 0 ||
         difficulty >= static_cast<int>(kDifficultyFactor.size())) {
         eng::Log::Warning("Profile: no reward factor for map {} in difficulty {}; using the nearest", map, difficulty);

@@ -40,6 +40,16 @@ std::tm LocalFields(DateTime time) {
     return local;
 }
 
+// An instant from seconds since 1970, or none outside the years the clock can hold (about 1678 to 2262
+// with nanosecond ticks). A margin is kept so that adding days or months to a read date cannot overflow.
+std::optional<DateTime> FromEpochSeconds(long long count) {
+    constexpr long long kMargin = 400LL * 24 * 3600;
+    constexpr long long kMax = duration_cast<std::chrono::seconds>(system_clock::duration::max()).count() - kMargin;
+    constexpr long long kMin = duration_cast<std::chrono::seconds>(system_clock::duration::min()).count() + kMargin;
+    if (count < kMin || count > kMax) return std::nullopt;
+    return DateTime(duration_cast<system_clock::duration>(std::chrono::seconds(count)));
+}
+
 std::optional<DateTime> FromLocal(const Fields& f) {
     std::tm local{};
     local.tm_year = f.year - 1900;
@@ -51,13 +61,13 @@ std::optional<DateTime> FromLocal(const Fields& f) {
     local.tm_isdst = -1; // let the zone rules decide summer time
     const std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1) && !(f.year == 1969 || f.year == 1970)) return std::nullopt;
-    return DateTime(duration_cast<system_clock::duration>(std::chrono::seconds(seconds)));
+    return FromEpochSeconds(static_cast<long long>(seconds));
 }
 
-DateTime FromUtc(const Fields& f, int offsetSeconds) {
+std::optional<DateTime> FromUtc(const Fields& f, int offsetSeconds) {
     const sys_days date{year{f.year} / month{static_cast<unsigned>(f.month)} / day{static_cast<unsigned>(f.day)}};
     const auto utc = date + hours(f.hour) + minutes(f.minute) + seconds(f.second) - seconds(offsetSeconds);
-    return DateTime(duration_cast<system_clock::duration>(utc.time_since_epoch()));
+    return FromEpochSeconds(static_cast<long long>(utc.time_since_epoch().count()));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The one codec for every date and time the profile keeps as text. The profile's clocks are written in
 // the general pattern "MM/dd/yyyy HH:mm:ss" of local time, to whole seconds; the map of offers on show
-// keeps ISO 8601 texts with the local offset. A text that does not parse reads as no value.
+// keeps ISO 8601 texts with the local offset. A text that does not parse, or names a time outside the
+// years the clock can hold, reads as no value.
 #include <chrono>
 #include <optional>
 #include <string>

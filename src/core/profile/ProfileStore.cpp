@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "ui/framework/UIManager.h"
 
 namespace game::ProfileStore {
 
@@ -23,7 +22,7 @@ bool GetBoolText(const std::string& key, std::string_view fallback) {
     if (!Has(key)) return fallbackValue;
     const std::string text = Config::Store().GetString(key, std::string(fallback));
     if (const std::optional<bool> value = ProfileEncoding::ParseBoolText(text)) return *value;
-    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not True or False; reading {}", key, text, fallback);
+    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not True or False; reading {}", key, eng::Log::Excerpt(text), fallback);
     return fallbackValue;
 }
 
@@ -38,7 +37,7 @@ void SetText(const std::string& key, const std::string& value) { Config::Store()
 std::vector<int> GetIntList(const std::string& key, std::string_view fallback) {
     const std::string text = GetText(key, fallback);
     if (std::optional<std::vector<int>> list = ProfileEncoding::ParseIntList(text)) return std::move(*list);
-    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a list of ints; reading \"{}\"", key, text, fallback);
+    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a list of ints; reading \"{}\"", key, eng::Log::Excerpt(text), fallback);
     return ProfileEncoding::ParseIntList(fallback).value_or(std::vector<int>{});
 }
 
@@ -47,7 +46,7 @@ void SetIntList(const std::string& key, std::span<const int> values) { SetText(k
 std::array<int, 4> GetIntList4(const std::string& key, std::string_view fallback) {
     const std::string text = GetText(key, fallback);
     if (std::optional<std::array<int, 4>> slots = ProfileEncoding::ParseFixedIntList<4>(text)) return *slots;
-    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a list of ints; reading \"{}\"", key, text, fallback);
+    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a list of ints; reading \"{}\"", key, eng::Log::Excerpt(text), fallback);
     return ProfileEncoding::ParseFixedIntList<4>(fallback).value_or(std::array<int, 4>{});
 }
 
@@ -55,7 +54,7 @@ std::optional<DateTime> GetDate(const std::string& key) {
     if (!Has(key)) return std::nullopt;
     const std::string text = GetText(key, "");
     if (std::optional<DateTime> time = DateTimeText::Parse(text)) return time;
-    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a date and time; reading it as never stored", key, text);
+    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a date and time; reading it as never stored", key, eng::Log::Excerpt(text));
     return std::nullopt;
 }
 
@@ -67,11 +66,8 @@ void Post(EventID id, const EventPayload& payload) {
 }
 
 void Notice(const std::string& content) {
-    if (!eng::Engine::TryGet()) {
-        eng::Log::Info("Notice: {}", content);
-        return;
-    }
-    UIManager::Instance().SetNotice(content);
+    if (Config::NoticeHook && Config::NoticeHook(content)) return;
+    eng::Log::Info("Notice: {}", content);
 }
 
 } // namespace game::ProfileStore

@@ -49,7 +49,7 @@ void SetDate(const std::string& key, DateTime value);
 // Posts a bus event when an engine runs (the bus lives in its scenes); a profile used without an engine
 // has no listeners to tell.
 void Post(EventID id, const EventPayload& payload = {});
-// Shows a refusal notice to the player (to the log without an engine).
+// Shows a refusal notice to the player through Config::NoticeHook; to the log while no screen shows it.
 void Notice(const std::string& content);
 
 } // namespace game::ProfileStore

@@ -1,7 +1,10 @@
 #pragma once
 // A profile property: an empty object whose reads and writes go through the profile's own get and set
-// rules, so `Config::GOLD += 10` runs the gold setter with its counters and events like any write.
+// rules, so `Config::GOLD += 10` runs the gold setter with its counters and events like any write. On
+// integer properties += and -= stop at the type's limits instead of wrapping.
 #include <type_traits>
+
+#include "core/util/Saturating.h"
 
 namespace game {
 
@@ -18,15 +21,20 @@ public:
         return *this;
     }
     const Property& operator+=(const T& value) const requires std::is_arithmetic_v<T> {
-        Setter(static_cast<T>(Getter() + value));
+        if constexpr (kSaturates) Setter(Saturating::Add(Getter(), value));
+        else Setter(static_cast<T>(Getter() + value));
         return *this;
     }
     const Property& operator-=(const T& value) const requires std::is_arithmetic_v<T> {
-        Setter(static_cast<T>(Getter() - value));
+        if constexpr (kSaturates) Setter(Saturating::Sub(Getter(), value));
+        else Setter(static_cast<T>(Getter() - value));
         return *this;
     }
     const Property& operator++() const requires std::is_arithmetic_v<T> { return *this += T{1}; }
     const Property& operator--() const requires std::is_arithmetic_v<T> { return *this -= T{1}; }
+
+private:
+    static constexpr bool kSaturates = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 };
 
 // A property that is only read.

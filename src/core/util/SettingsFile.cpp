@@ -1,10 +1,9 @@
 #include "core/util/SettingsFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/SmallFile.h"
 
 namespace game::SettingsFile {
 
@@ -12,16 +11,15 @@ std::string PathIn(const std::string& userDataDir) { return (std::filesystem::pa
 
 nlohmann::json Read(const std::string& userDataDir) {
     const std::string path = PathIn(userDataDir);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return nlohmann::json::object();
-    std::ifstream file(path);
-    if (!file) {
-        eng::Log::Warning("Settings: cannot read {}; using the default settings", path);
+    // A few settings; a larger file is not a settings file.
+    constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+    const eng::SmallFile file = eng::ReadSmallFile(path, kMaxFileBytes);
+    if (file.status == eng::SmallFileStatus::Missing) return nlohmann::json::object();
+    if (file.status != eng::SmallFileStatus::Ok) {
+        eng::Log::Warning("Settings: {}; using the default settings", file.error);
         return nlohmann::json::object();
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    nlohmann::json settings = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json settings = nlohmann::json::parse(file.text, nullptr, false);
     if (settings.is_discarded() || !settings.is_object()) {
         eng::Log::Warning("Settings: {} is not a JSON object; using the default settings", path);
         return nlohmann::json::object();

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "core/audio/AudioManager.h"
 #include "core/profile/Config.h"
 #include "core/util/Float32.h"
 #include "core/util/Random.h"
+#include "core/util/Saturating.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -27,13 +29,21 @@ constexpr float kWeaponTorque = 2;
 
 eng::Vector2 XY(eng::Vector3 v) { return {v.x, v.y}; }
 
+// Rounds to the nearest int (halves to even), stopping at the int limits.
+int RoundToInt(float x) {
+    const double rounded = std::nearbyint(static_cast<double>(x));
+    if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(rounded);
+}
+
 // One growth step of hit points: the new total is rounded (halves to even).
 int GrowHP(int hp) {
-    return static_cast<int>(std::nearbyint(Float32::Add(static_cast<float>(hp), Float32::Mul(static_cast<float>(hp), EnemyBase::kGrowthPerStep))));
+    return RoundToInt(Float32::Add(static_cast<float>(hp), Float32::Mul(static_cast<float>(hp), EnemyBase::kGrowthPerStep)));
 }
 
 // One growth step of damage: the increment is rounded (halves to even).
-int GrowDamage(int d) { return d + static_cast<int>(std::nearbyint(Float32::Mul(static_cast<float>(d), EnemyBase::kGrowthPerStep))); }
+int GrowDamage(int d) { return Saturating::Add(d, RoundToInt(Float32::Mul(static_cast<float>(d), EnemyBase::kGrowthPerStep))); }
 
 } // namespace
 
@@ -63,11 +73,6 @@ void EnemyBase::SetBodyState(EnemyState::EnemyStates state) {
 
 void EnemyBase::SetVelocityX(float x) {
     if (eng::Rigidbody2D* body = rigidbody2D.Get()) body->SetVelocityX(x);
-}
-
-float EnemyBase::RandomRange(float a, float b) {
-    constexpr int kSteps = 1 << 20;
-    return a + (b - a) * static_cast<float>(Random::Range(0, kSteps + 1)) / static_cast<float>(kSteps);
 }
 
 bool EnemyBase::LineOfSight(eng::Vector3 to, int mask) const {
@@ -127,9 +132,8 @@ void EnemyBase::OnDestroy() {
 
 void EnemyBase::Update() {
     const float dt = eng::Time::deltaTime();
-    // 1.
     delayTimer -= dt;
-    // 2. Dormant while the hero is out of reach (planar distance) and shortly after it comes in.
+    // Dormant while the hero is out of reach (planar distance) and shortly after it comes in.
     eng::GameObject* hero = Hero();
     const bool inReach = hero && eng::Vector2::Distance(XY(transform().position()), XY(hero->transform().position())) <= searchRadius;
     if (!inReach) {
@@ -142,7 +146,6 @@ void EnemyBase::Update() {
     } else {
         stunned = false;
     }
-    // 3.
     const float now = static_cast<float>(eng::Time::time());
     if (now - lastUpdateTime < updateInterval) return;
     lastUpdateTime = now;
@@ -178,14 +181,12 @@ void EnemyBase::FindTarget() {
 
 void EnemyBase::Patrol() {
     const float dt = eng::Time::deltaTime();
-    // 1.
     if (patrolDelayTimer > 0) {
         SetBodyState(EnemyState::EnemyStates::Idle);
         SetVelocityX(0);
         patrolDelayTimer -= dt;
         return;
     }
-    // 2.
     patrolTimer -= dt;
     if (patrolTimer <= 0) {
         patrolDelayTimer = patrolDelay;
@@ -193,10 +194,8 @@ void EnemyBase::Patrol() {
         patrolDirection = -patrolDirection;
         return;
     }
-    // 3.
     SetBodyState(EnemyState::EnemyStates::Running);
     Face(patrolDirection >= 0);
-    // 4.
     if (IsTrap()) {
         SetBodyState(EnemyState::EnemyStates::Idle);
         SetVelocityX(0);
@@ -237,7 +236,6 @@ bool EnemyBase::IsTrap() {
 eng::Routine EnemyBase::SetAttack() { return AttackRoutine(); }
 
 eng::Routine EnemyBase::AttackRoutine() {
-    // 1.
     if (delayTimer > 0) co_return;
     SetBodyState(EnemyState::EnemyStates::Idle);
     SetVelocityX(0);
@@ -245,7 +243,6 @@ eng::Routine EnemyBase::AttackRoutine() {
     if (EnemyState* m = model.Get()) m->PlayAttackAnim();
     if (eng::Transform* t = Target()) Face(!(transform().position().x > t->position().x));
     co_await eng::WaitForSeconds(attackDuration);
-    // 2.
     attacking = false;
     delayTimer = attackDelaybetweenAttacks;
     if (EnemyState* m = model.Get()) {
@@ -294,17 +291,23 @@ void EnemyBase::CalculateStat() {
     CalculateDamageByStep(steps);
 }
 
+// Step by step in a loop, so no step count can exhaust the stack; a value that has stopped changing
+// (0, or at the int limit) ends the loop early.
 int EnemyBase::CalculateHPByStep(int step) {
-    if (step <= 0) return maxHP;
-    CalculateHPByStep(step - 1);
-    maxHP = GrowHP(maxHP);
+    for (int k = 0; k < step; ++k) {
+        const int grown = GrowHP(maxHP);
+        if (grown == maxHP) break;
+        maxHP = grown;
+    }
     return maxHP;
 }
 
 int EnemyBase::CalculateDamageByStep(int step) {
-    if (step <= 0) return dmg;
-    CalculateDamageByStep(step - 1);
-    dmg = GrowDamage(dmg);
+    for (int k = 0; k < step; ++k) {
+        const int grown = GrowDamage(dmg);
+        if (grown == dmg) break;
+        dmg = grown;
+    }
     return dmg;
 }
 
@@ -312,19 +315,15 @@ int EnemyBase::CalculateDamageByStep(int step) {
 
 void EnemyBase::TakeDmg(int _dmg, int _knockbackForce, bool _grenade) {
     (void)_knockbackForce;
-    // 1. Spawn protection and the dead drop the hit without a trace.
+    // Spawn protection and the dead drop the hit without a trace.
     if (isInvulnerable || Dead()) return;
-    // 2.
     if (GameManager* level = GameManager::Instance.Get()) level->PlayDmgPopup(transform().position() + transform().up() * kPopupHeight, _dmg);
-    // 3.
     currentHP -= _dmg;
     AudioManager::Instance().PlaySound2D("EnemyTakeDmg", 1);
-    // 4.
     if (currentHP > 0) {
         if (EnemyState* m = model.Get()) m->PlayGetHitAnim();
         return;
     }
-    // 5.
     if (eng::Rigidbody2D* body = rigidbody2D.Get()) body->AddForce(eng::Vector2{0, kDeathImpulse}, eng::ForceMode2D::Impulse);
     AudioManager::Instance().PlaySound2D("EnemyDie", 1);
     set_Dead(true);
@@ -339,17 +338,14 @@ void EnemyBase::SetDead() {
     Config::GOLD += kGoldPerKill;
     DropWeapon();
     StopAttack();
-    // 4. The enemy stops acting at the end of this frame; its body, model and corpse stay a while.
+    // The enemy stops acting at the end of this frame; its body, model and corpse stay a while.
     engine.Destroy(this);
-    // 5.
     if (eng::Transform* center = Center()) engine.Destroy(&center->gameObject());
-    // 6. The kill names the enemy, so a room counts only its own.
+    // The kill names the enemy, so a room counts only its own.
     EventDispatcher& bus = EventDispatcher::Instance();
     bus.PostEvent(EventID::DropCoin, EventPayload(transform().position()));
     bus.PostEvent(EventID::KilledEnemy, EventPayload(&transform()));
-    // 7.
     SetBodyState(EnemyState::EnemyStates::Dead);
-    // 8.
     engine.Destroy(&gameObject(), kCorpseSeconds);
 }
 
@@ -362,9 +358,9 @@ void EnemyBase::DropWeapon() {
     body->SetMass(kWeaponMass);
     body->SetBodyType(eng::RigidbodyType2D::Dynamic);
     body->SetGravityScale(kWeaponGravityScale);
-    const eng::Vector2 direction = eng::Vector2{RandomRange(-0.5f, 0.5f), 1}.Normalized();
+    const eng::Vector2 direction = eng::Vector2{Random::Range(-0.5f, 0.5f), 1}.Normalized();
     body->AddForce(direction * kWeaponImpulse, eng::ForceMode2D::Impulse);
-    body->AddTorque(RandomRange(-kWeaponTorque, kWeaponTorque), eng::ForceMode2D::Impulse);
+    body->AddTorque(Random::Range(-kWeaponTorque, kWeaponTorque), eng::ForceMode2D::Impulse);
 }
 
 } // namespace game

@@ -141,8 +141,6 @@ public:
     bool LineOfSight(eng::Vector3 to, int mask) const;
     void SetBodyState(EnemyState::EnemyStates state);
     void SetVelocityX(float x);
-    // A uniform draw from [a, b].
-    static float RandomRange(float a, float b);
 
 protected:
     bool isBoss_ = false;

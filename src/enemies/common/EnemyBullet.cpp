@@ -14,12 +14,11 @@ ENG_REGISTER_COMPONENT(EnemyBullet, [](eng::Fields<EnemyBullet>& f) { EnemyBulle
 
 namespace {
 constexpr float kMinStepSquared = 1e-10f;
-constexpr float kRadToDeg = 57.29577951308232f;
 } // namespace
 
 void EnemyBullet::SetRightAxis(eng::Transform& t, eng::Vector3 direction) {
     if (direction.x == 0 && direction.y == 0) return;
-    t.SetRotation(eng::Quaternion::Euler(0, 0, std::atan2(direction.y, direction.x) * kRadToDeg));
+    t.SetRotation(eng::Quaternion::Euler(0, 0, std::atan2(direction.y, direction.x) * eng::kRad2Deg));
 }
 
 void EnemyBullet::Start() {
@@ -41,22 +40,17 @@ void EnemyBullet::OnTriggerEnter2D(eng::Collider& other) {
     // One contact per shot: a second one in the same step finds the projectile already recalled.
     if (!gameObject().activeInHierarchy()) return;
     const eng::Vector3 p = transform().position();
-    // 1.
     if (eng::ParticleSystem* fx = bulletExplode.Get()) {
         const eng::Vector2 at = other.ClosestPoint({p.x, p.y});
         fx->transform().SetPosition({at.x, at.y, 0});
         fx->Play();
     }
-    // 2.
     AudioManager::Instance().PlaySound2D("Explosion", 1);
-    // 3.
     GameManager* level = GameManager::Instance.Get();
     if (shakeProfile && level) level->PlayCameraShake(shakeProfile);
-    // 4.
     if (other.CompareTag("Player"))
         if (auto* stats = other.GetComponentInParent<PlayerStats>())
             stats->GetHit(p, dmg, kKnockback, 0, false, PlayerStats::DEAD_CAUSE::Unidentified);
-    // 5.
     gameObject().SetActive(false);
 }
 

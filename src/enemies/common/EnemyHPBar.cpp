@@ -13,6 +13,10 @@ ENG_REGISTER_COMPONENT(EnemyHPBar, [](eng::Fields<EnemyHPBar>& f) {
 
 void EnemyHPBar::Start() {
     enemyBase = GetComponentInParent<EnemyBase>();
+    ReadFillSize();
+}
+
+void EnemyHPBar::ReadFillSize() {
     if (eng::SpriteRenderer* fill = HPFill.Get()) fillHeight_ = fill->transform().localScale().y;
 }
 

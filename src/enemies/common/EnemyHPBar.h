@@ -28,6 +28,8 @@ public:
 
 protected:
     void SetFillAmount(float amount);
+    // Takes the fill's height from the editor's sprite, so SetFillAmount keeps it.
+    void ReadFillSize();
 
 private:
     float fillAmount_ = 1;

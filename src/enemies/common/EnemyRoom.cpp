@@ -31,12 +31,11 @@ constexpr int kDropAbove = 6;
 // ---------------------------------------------------------------- first run and end
 
 void EnemyRoom::Start() {
-    // 1.
     collider2d = GetComponent<eng::Collider>();
     room = GetComponent<eng::CameraRooms>();
     if (!collider2d) eng::Log::Warning("Room {}: no entrance trigger", gameObject().name());
     if (!room) eng::Log::Warning("Room {}: no camera area", gameObject().name());
-    // 2. Largest delay first: the wave routine works from the back, where the next to appear waits.
+    // Largest delay first: the wave routine works from the back, where the next to appear waits.
     members_.assign(waves.size(), {});
     for (size_t w = 0; w < waves.size(); ++w) {
         std::vector<EnemyToSpawn>& entries = waves[w].enemies;
@@ -58,7 +57,6 @@ void EnemyRoom::Start() {
             if (!known) members.push_back({enemy, &enemy->gameObject()});
         }
     }
-    // 3.
     _killedEnemyRef = EventCallback::Bind(this, &EnemyRoom::KilledEnemy);
     EventDispatcher::Instance().RegisterListener(EventID::KilledEnemy, _killedEnemyRef);
     listening_ = true;
@@ -81,18 +79,12 @@ void EnemyRoom::OnTriggerEnter2D(eng::Collider& other) {
 }
 
 void EnemyRoom::ActiveRoom() {
-    // 1.
     if (eng::CameraRooms* area = room.Get()) area->EnterRoom(0, true, false);
-    // 2.
     roomEntered = true;
     if (eng::Collider* entrance = collider2d.Get()) entrance->SetEnabled(false);
-    // 3.
     if (eng::GameObject* b = blockers.Get()) b->SetActive(true);
-    // 4.
     if (bossRoom) UIManager::Instance().PlayBossFight();
-    // 5.
     if (GameManager* level = GameManager::Instance.Get()) level->checkpointPos = transform().position();
-    // 6.
     StartWave(waveIndex);
 }
 
@@ -110,12 +102,11 @@ void EnemyRoom::StartWave(int w) {
 }
 
 eng::Routine EnemyRoom::BeginWave(int _waveIndex) {
-    // 1.
     const double start = eng::Time::time();
     const size_t w = static_cast<size_t>(_waveIndex);
     enemiesCount = static_cast<int>(members_[w].size());
     co_await eng::NextFrame();
-    // 2. From the back: the smallest delay waits there.
+    // From the back: the smallest delay waits there.
     std::vector<EnemyToSpawn>& entries = waves[w].enemies;
     while (!entries.empty()) {
         const double elapsed = eng::Time::time() - start;
@@ -174,15 +165,13 @@ void EnemyRoom::KilledEnemy(const EventPayload& payload) {
 // ---------------------------------------------------------------- release
 
 void EnemyRoom::ExitRoom() {
-    // 1.
     if (eng::CameraRooms* area = room.Get()) area->ExitRoom();
     if (eng::GameObject* b = blockers.Get()) b->SetActive(false);
-    // 3. (before the win, so the clear cannot be counted twice)
+    // Stop counting kills before the win, so the clear cannot be counted twice.
     if (listening_) {
         listening_ = false;
         EventDispatcher::Instance().RemoveListener(EventID::KilledEnemy, _killedEnemyRef);
     }
-    // 2.
     if (!finalRoom) return;
     GameManager* level = GameManager::Instance.Get();
     PlayerStats* hero = level ? level->playerStats.Get() : nullptr;

@@ -8,18 +8,7 @@
 
 namespace game {
 
-ENG_REGISTER_COMPONENT(EnemyState, [](eng::Fields<EnemyState>& f) {
-    f("skeletalAnimation", &EnemyState::skeletalAnimation);
-    f("dealDmgEvent", &EnemyState::dealDmgEvent);
-    f("run", &EnemyState::run);
-    f("idle", &EnemyState::idle);
-    f("attack", &EnemyState::attack);
-    f("specialAttack", &EnemyState::specialAttack);
-    f("aim", &EnemyState::aim);
-    f("dead", &EnemyState::dead);
-    f("getHit", &EnemyState::getHit);
-    f("boneName", &EnemyState::boneName);
-});
+ENG_REGISTER_COMPONENT(EnemyState, [](eng::Fields<EnemyState>& f) { EnemyState::ReflectState(f); });
 
 // ---------------------------------------------------------------- the attack action
 
@@ -79,6 +68,7 @@ void EnemyState::Start() {
 void EnemyState::Update() {
     if (attacking) return;
     if (bodyState != previousViewState) PlayNewStableAnimation();
+    if (bodyState == EnemyStates::Dead) LieDown();
     if (aim) {
         GameManager* level = GameManager::Instance.Get();
         if (eng::GameObject* hero = level ? level->player.Get() : nullptr) AimBoneAt(hero->transform().position());
@@ -99,6 +89,18 @@ void EnemyState::AimBoneAt(eng::Vector3 world) {
     if (!s || !b) return;
     const eng::Vector3 local = s->transform().InverseTransformPoint(world);
     b->SetLocalPosition({local.x * s->skeleton()->scaleX, local.y * s->skeleton()->scaleY});
+}
+
+void EnemyState::LieDown() {
+    eng::SkeletonAnimation* s = Skeleton();
+    eng::AnimationState* state = s ? s->state() : nullptr;
+    if (!state || !s->skeleton() || s->skeleton()->bones().empty()) return;
+    const eng::TrackEntryPtr body = state->GetCurrent(kBodyTrack);
+    if (!body || !body->animation() || body->animation()->name != dead.name) return;
+    const float length = body->animation()->duration;
+    const float t = length > 0 ? std::clamp(body->trackTime() / length, 0.0f, 1.0f) : 1.0f;
+    // Slow to start, quick to land, as a body falls.
+    s->skeleton()->bones().front().rotation = kFallAngle * t * t;
 }
 
 // ---------------------------------------------------------------- animations

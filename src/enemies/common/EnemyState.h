@@ -27,6 +27,8 @@ public:
     // A one-shot fades back to nothing over this mix; the aim and flinch start fading a little later.
     static constexpr float kFadeOutMix = 0.5f;
     static constexpr float kFadeOutDelay = 0.1f;
+    // A dead figure tips over backwards about its feet (degrees; it faces -x at rest).
+    static constexpr float kFallAngle = -90.0f;
 
     // Callbacks without arguments, each kept under the key of whoever added it.
     class Action {
@@ -69,6 +71,9 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // The editor fields, for the registration of this type and of the controllers derived from it.
+    template <class T> static void ReflectState(eng::Fields<T>& f);
+
 protected:
     eng::AnimationState* State() const;
     // Plays a one-shot on its track and queues the fade back to nothing.
@@ -78,9 +83,26 @@ protected:
 
 private:
     eng::SkeletonAnimation* Skeleton() const;
+    // While the dead animation plays, lays the figure down by its root bone, in step with the animation
+    // (the skeleton's animations pose no bones of their own), and keeps it lying once it has ended.
+    void LieDown();
 
     int eventListener_ = 0;
     int boneIndex_ = -1;
 };
+
+template <class T> void EnemyState::ReflectState(eng::Fields<T>& f) {
+    auto field = [&f]<class M>(const char* name, M EnemyState::*member) { f(name, static_cast<M T::*>(member)); };
+    field("skeletalAnimation", &EnemyState::skeletalAnimation);
+    field("dealDmgEvent", &EnemyState::dealDmgEvent);
+    field("run", &EnemyState::run);
+    field("idle", &EnemyState::idle);
+    field("attack", &EnemyState::attack);
+    field("specialAttack", &EnemyState::specialAttack);
+    field("aim", &EnemyState::aim);
+    field("dead", &EnemyState::dead);
+    field("getHit", &EnemyState::getHit);
+    field("boneName", &EnemyState::boneName);
+}
 
 } // namespace game

@@ -14,13 +14,12 @@ ENG_REGISTER_COMPONENT(GunnerBullet, [](eng::Fields<GunnerBullet>& f) {
 });
 
 namespace {
-constexpr float kRadToDeg = 57.29577951308232f;
 // Start and target closer than this in x make a vertical shot, which flies straight.
 constexpr float kVerticalShot = 1e-4f;
 } // namespace
 
 eng::Quaternion GunnerBullet::LookAt2D(eng::Vector2 forward) {
-    return eng::Quaternion::Euler(0, 0, std::atan2(forward.y, forward.x) * kRadToDeg);
+    return eng::Quaternion::Euler(0, 0, std::atan2(forward.y, forward.x) * eng::kRad2Deg);
 }
 
 void GunnerBullet::OnEnable() {

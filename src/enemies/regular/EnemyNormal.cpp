@@ -19,13 +19,13 @@ void EnemyNormal::Update() {
     if (Dead()) return;
     EnemyBase::Update();
     if (Stunned() || Attacking()) return;
-    // 4. No target, or a wall in the way: patrol.
+    // No target, or a wall in the way: patrol.
     eng::Transform* t = Target();
     if (!t || !LineOfSight(t->position(), detectionMask)) {
         Patrol();
         return;
     }
-    // 5. No distance cap for the walker.
+    // No distance cap for the walker.
     if (eng::Vector3::Distance(transform().position(), t->position()) < attackRange) {
         AttackInRange(true);
     } else {

@@ -33,11 +33,11 @@ eng::SkeletonPlayer* CharacterMixAndMatch::SkeletalComponent() const {
 }
 
 void CharacterMixAndMatch::UpdateCharacterSkin(int _characterSkin, int _gunSkin, const std::string& _mixFX) {
-    // 1. A model shown before its object was ever active has not looked yet.
+    // A model shown before its object was ever active has not looked yet.
     if (!skeletalGraphic && !skeletalAnimation) FindSkeletalComponents();
     eng::SkeletonPlayer* component = SkeletalComponent();
     if (!component) return;
-    // 2. Its skeleton is built when it first wakes; a model that never woke builds it now.
+    // Its skeleton is built when it first wakes; a model that never woke builds it now.
     if (!component->valid() && !component->Initialize(false)) {
         eng::Log::Warning("CharacterMixAndMatch on \"{}\": the skeleton \"{}\" cannot be built; the skin is left as it is", name(),
                           component->skeletonDataName);
@@ -45,19 +45,18 @@ void CharacterMixAndMatch::UpdateCharacterSkin(int _characterSkin, int _gunSkin,
     }
     eng::Skeleton& skeleton = *component->skeleton();
     const eng::SkeletonData& data = skeleton.data();
-    // 3.
     characterSkin = eng::Skin("character-base");
-    // 4. The gun skin goes second, so its attachments win where both define one.
+    // The gun skin goes second, so its attachments win where both define one.
     if (const eng::Skin* skin = NamedSkin(data, characterSkins, _characterSkin)) characterSkin.AddSkin(*skin);
     if (const eng::Skin* gun = NamedSkin(data, gunSkins, _gunSkin)) characterSkin.AddSkin(*gun);
-    // 5. A name the data lacks leaves the track as it is.
+    // A name the data lacks leaves the track as it is.
     if (eng::AnimationState* state = component->state()) {
         if (_mixFX.empty())
             state->SetEmptyAnimation(kMixFXTrack, 0);
         else
             state->SetAnimation(kMixFXTrack, _mixFX, true);
     }
-    // 6. Resetting the slots shows the new attachments at once.
+    // Resetting the slots shows the new attachments at once.
     eng::Skin combined("character-combined");
     combined.AddSkin(characterSkin);
     skeleton.SetSkin(combined);

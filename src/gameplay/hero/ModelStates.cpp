@@ -32,15 +32,14 @@ void ModelStates::Update() {
 }
 
 void ModelStates::ShowBodyState(BodyState from, BodyState to) {
-    // 1. Landing and take-off both puff.
+    // Landing and take-off both puff.
     const bool wasJumping = from == BodyState::Jump;
     const bool isJumping = to == BodyState::Jump;
     if (wasJumping != isJumping)
         if (eng::ParticleSystem* puff = jumpPS.Get()) puff->Play();
-    // 2. Dust only while running.
+    // Dust only while running.
     const bool running = to == BodyState::RunningFwd || to == BodyState::RunningBwd;
     if (eng::ParticleSystem* dust = runPS.Get()) dust->emission.rateOverDistance = running ? 1.0f : 0.0f;
-    // 3.
     eng::AnimationState* state = State();
     if (!state) return;
     const eng::AnimationRef* animation = &idle;

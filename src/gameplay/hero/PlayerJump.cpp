@@ -26,20 +26,18 @@ void PlayerJump::FixedUpdate() {
     eng::Rigidbody2D* body = rBody2D.Get();
     PlayerStats* stats = playerStats.Get();
     if (!body || !stats) return;
-    // 1.
     const eng::Vector2 origin = transform().position().xy() + eng::Vector2{0, kGroundCastHeight};
     eng::RaycastHit2D hit = eng::Physics2D::BoxCast(origin, groundCastSize, 0, -eng::Vector2::Up(), groundCastDistance, groundMask);
     lastGroundHit_ = static_cast<bool>(hit);
-    // 2. Landing does not give the air jumps back.
+    // Landing does not give the air jumps back.
     const bool grounded = hit && body->velocity().y <= kGroundedMaxRise;
     if (grounded) {
-        // 3. A moving platform carries the hero as its child.
+        // A moving platform carries the hero as its child.
         stats->SetGrounded(true);
         standingOn = hit.transform ? &hit.transform->gameObject() : nullptr;
         const bool riding = hit.transform && hit.transform->gameObject().CompareTag("MovingPlatform");
         transform().SetParent(riding ? hit.transform : nullptr, true);
     } else {
-        // 4.
         stats->SetGrounded(false);
         standingOn.Reset();
         transform().SetParent(nullptr, true);
@@ -47,24 +45,19 @@ void PlayerJump::FixedUpdate() {
 }
 
 void PlayerJump::OnButtonJump() {
-    // 1.
     GameManager* level = GameManager::Instance.Get();
     if (isBlockMovement || (level && level->disableInput)) return;
-    // 2.
     EventDispatcher::Instance().PostEvent(EventID::OnButtonJump);
     PlayerStats* stats = playerStats.Get();
     if (stats && stats->Grounded()) {
-        // 3.
         Jump();
         availableAirJumpCount = airJumpsCount;
     } else if (availableAirJumpCount > 0) {
-        // 4.
         --availableAirJumpCount;
         Jump();
     } else {
         return;
     }
-    // 5.
     AudioManager::Instance().PlaySound2D("Jump");
 }
 

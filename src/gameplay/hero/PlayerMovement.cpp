@@ -115,11 +115,9 @@ eng::Routine PlayerMovement::ScaryTimer(float period) {
 }
 
 void PlayerMovement::ScaryTick() {
-    // 1. The first run goes right.
+    // The first run goes right.
     isScaryRight = !isScaryRight;
-    // 2.
     const int speed = isScaryRight ? Random::Range(kScaryRightMin, kScaryRightEnd) : Random::Range(kScaryLeftMin, kScaryLeftEnd);
-    // 3.
     transform().SetRotation(eng::Quaternion::Euler(0, isScaryRight ? 0.0f : 180.0f, 0));
     if (eng::Rigidbody2D* body = rBody2D.Get()) body->SetVelocityX(static_cast<float>(speed));
     if (PlayerStats* stats = playerStats.Get()) stats->SetVelocity(static_cast<float>(speed * lastMoveDirection));
@@ -132,9 +130,7 @@ void PlayerMovement::Face(bool right) {
 void PlayerMovement::Update() {
     PlayerStats* stats = playerStats.Get();
     GameManager* level = Level();
-    // 1.
     if ((stats && stats->Dead()) || (level && level->isReviving)) return;
-    // 2.
     if (!isBlockMovement) {
         if (inputDirections.empty()) {
             moveDirection = 0;
@@ -144,9 +140,8 @@ void PlayerMovement::Update() {
         }
     }
     const float dt = eng::Time::deltaTime();
-    // 3.
     footstepIntervalTimer -= dt;
-    // 4. Looking ahead while stuck at a wall shows the way up.
+    // Looking ahead while stuck at a wall shows the way up.
     if (RunningLevel()) {
         if (eng::FollowCamera* follow = CameraController::FollowCamera()) {
             if (IsObstacleStuck())
@@ -160,14 +155,13 @@ void PlayerMovement::Update() {
 void PlayerMovement::FixedUpdate() {
     PlayerStats* stats = playerStats.Get();
     GameManager* level = Level();
-    // 1.
     if (stats && stats->Dead()) return;
-    // 2. The body's own velocity is left to physics.
+    // The body's own velocity is left to physics.
     if (level && (level->levelClear || level->isReviving)) {
         if (stats) stats->SetVelocity(0);
         return;
     }
-    // 3. Blocked: a stunned hero slides to a stop, a scared one is driven by the scary timer.
+    // Blocked: a stunned hero slides to a stop, a scared one is driven by the scary timer.
     if (isBlockMovement) return;
     const float dt = eng::Time::deltaTime();
     // 3.1 The factor applies again at every step, so it also eats into the speed already reached.

@@ -139,35 +139,28 @@ void PlayerStats::GetHit(eng::Vector3 _sourcePos, int _dmg, int _knockbackForce,
     (void)_sourcePos;
     (void)_knockbackForce;
     eng::Rigidbody2D* body = rBody2D.Get();
-    // 1. A knock-up lands even on a dead or invulnerable hero.
+    // A knock-up lands even on a dead or invulnerable hero.
     if (_knockupForce > 0 && body) {
         body->SetVelocityY(0);
         body->AddForce(eng::Vector2::Up() * static_cast<float>(_knockupForce), eng::ForceMode2D::Impulse);
     }
-    // 2.
     if (dead || invulnerable) return;
-    // 3. By default a hit moves the revive point to where the hero was hit, but only onto solid ground:
-    //    a point in the air (over a pit, falling into one) or on a platform that moves on would revive
-    //    the hero into the fall again.
+    // By default a hit moves the revive point to where the hero was hit, but only onto solid ground:
+    // a point in the air (over a pit, falling into one) or on a platform that moves on would revive
+    // the hero into the fall again.
     GameManager* level = Level();
     if (!_overrideRespawnPos && level && OnSolidGround()) level->checkpointPos = transform().position();
-    // 4.
     const bool enraged = enrage;
     if (ModelStates* m = model.Get()) m->PlayGetHitAnim();
-    // 5.
     invulnerable = true;
     invulnerableTimer = invulnerableTime;
-    // 6.
     int damage = enraged ? 1 : _dmg;
-    // 7. No clamp at 0: the overkill shows in the posted fraction until a revive.
+    // No clamp at 0: the overkill shows in the posted fraction until a revive.
     SetCurrentHP(currentHP - damage);
-    // 8.
     Play("GetHit");
-    // 9.
     if (damage < kNoPopupDamage && level) level->PlayDmgPopup(transform().position() + kPopupOffset, damage);
-    // 10.
     if (currentHP > 0) return;
-    // 11. The lose sequence runs inside SetDead, before the death is counted.
+    // The lose sequence runs inside SetDead, before the death is counted.
     if (_knockupForce <= 0 && body) body->AddForce(eng::Vector2::Up() * kDeathThrow, eng::ForceMode2D::Impulse);
     GameManager::deadCause = _deadCause;
     SetDead(true);
@@ -237,38 +230,27 @@ eng::Routine PlayerStats::Revive() {
     // and nothing of the body is touched after it.
     GameManager* level = Level();
     eng::Handle<GameManager> levelHandle(level);
-    // 1.
     if (level && level->m_GameMode == GameMode::RUNNING)
         if (eng::FollowCamera* follow = CameraController::FollowCamera()) follow->offsetX = 0;
-    // 2.
     if (level) level->isReviving = true;
-    // 3.
     SetCurrentHP(maxHP);
-    // 4.
     if (eng::Rigidbody2D* body = rBody2D.Get()) body->SetVelocity(eng::Vector2::Zero());
     if (level) level->disableInput = false;
-    // 5.
     if (level) transform().SetPosition(level->checkpointPos);
     if (eng::ParticleSystem* fx = respawnFX.Get()) fx->Play();
-    // 6.
     Config::AddDailyQuestByType(GameConst::DailyQuestType::Revive, 1);
-    // 7. The field only: the Dead setter's effects belong to dying.
+    // The field only: the Dead setter's effects belong to dying.
     velocity = 0;
     dead = false;
     if (grounded)
         if (ModelStates* m = model.Get()) m->bodyState = ModelStates::BodyState::Idle;
-    // 8.
     invulnerableTimer = kReviveInvulnerableTime;
-    // 9.
     UIManager::Instance().StartReviveCountdown();
-    // 10. Its setter posts the release, so the gun stops firing during the countdown.
+    // Its setter posts the release, so the gun stops firing during the countdown.
     const bool autoFireWasOn = Config::AutoAttack;
     if (autoFireWasOn) Config::AutoAttack = false;
-    // 11.
     co_await eng::WaitForSeconds(kReviveDuration);
-    // 12.
     if (autoFireWasOn) Config::AutoAttack = true;
-    // 13.
     if (GameManager* still = levelHandle.Get()) still->isReviving = false;
 }
 

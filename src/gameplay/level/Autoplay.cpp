@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -22,9 +23,14 @@
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/SceneTransition.h"
 #include "engine/ui/Button.h"
-#include "ui/LosePanel.h"
-#include "ui/WinPanel.h"
+#include "ui/level/LosePanel.h"
+#include "ui/level/PausePopup.h"
+#include "ui/level/RevivePopup.h"
+#include "ui/level/WinPanel.h"
+#include "ui/menu/QuitConfirmPopup.h"
 #include "ui/menu/MainMenuPanel.h"
+#include "ui/menu/LevelSelectPanel.h"
+#include "ui/menu/MoreEnergyPopup.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/GameplayUI.h"
 
@@ -52,8 +58,14 @@ bool Usable(eng::Button* button) {
            button->transform().localScale().x > 0;
 }
 
-// Seconds to wait for a doubled reward to lead on by itself before pressing next.
+// Seconds (unscaled) a rewarded ad is given to pay, the doubled reward or the revive, before the driver
+// goes on without it.
 constexpr double kAdPatience = 8.0;
+
+bool TutorialShown(const UIManager& ui) {
+    const eng::GameObject* overlay = ui.tutorial.Get();
+    return overlay && overlay->activeInHierarchy();
+}
 
 bool LoseScreenShown() {
     UIManager* ui = UIManager::TryInstance();
@@ -77,16 +89,26 @@ std::string Autoplay::EndLine(const std::string& scene, bool won, double seconds
 
 std::string Autoplay::Figures(int shots, int hp, int maxHp) { return fmt::format(" shots {} hp {}/{}", shots, hp, maxHp); }
 
+std::string Autoplay::StallLine(const std::string& scene, const std::string& screen) {
+    return fmt::format("stalled in \"{}\" on {}", scene, screen);
+}
+
 void Autoplay::Start() {
+    EventDispatcher& bus = EventDispatcher::Instance();
     onShot_ = EventCallback::Bind(this, &Autoplay::OnShot);
-    EventDispatcher::Instance().RegisterListener(EventID::OnButtonAttack, onShot_);
+    bus.RegisterListener(EventID::OnButtonAttack, onShot_);
+    onKill_ = EventCallback::Bind(this, &Autoplay::OnKill);
+    bus.RegisterListener(EventID::KilledEnemy, onKill_);
     listening_ = true;
 }
 
 void Autoplay::OnDestroy() {
     if (!listening_) return;
     listening_ = false;
-    if (EventDispatcher* bus = EventDispatcher::TryInstance()) bus->RemoveListener(EventID::OnButtonAttack, onShot_);
+    if (EventDispatcher* bus = EventDispatcher::TryInstance()) {
+        bus->RemoveListener(EventID::OnButtonAttack, onShot_);
+        bus->RemoveListener(EventID::KilledEnemy, onKill_);
+    }
 }
 
 void Autoplay::Report(bool won, double seconds) {
@@ -100,6 +122,7 @@ void Autoplay::Report(bool won, double seconds) {
 }
 
 void Autoplay::Update() {
+    if (stalled_) return;
     eng::Engine& engine = eng::Engine::Get();
     eng::Scene* active = engine.activeScene();
     const std::string scene = active ? active->name() : "";
@@ -112,6 +135,10 @@ void Autoplay::Update() {
             return;
         }
     }
+    if (scene != kMenuScene) {
+        menuPlayed_ = false;
+        pressingPlay_ = false;
+    }
 
     GameManager* level = GameManager::Instance.Get();
     if (level && level != level_.Get()) {
@@ -119,98 +146,226 @@ void Autoplay::Update() {
         levelScene_ = scene;
         ended_ = false;
         shots_ = 0;
+        furthest_ = -std::numeric_limits<float>::infinity();
     }
+    if (WatchForStall(scene)) return;
+
     if (level && !ended_) {
         const double seconds = eng::Time::time() - level->startTime;
-        if (level->levelClear) {
-            Report(true, seconds);
-            won_ = true;
-            winTaps_ = 0;
-        } else if (LoseScreenShown()) {
-            Report(false, seconds);
-            won_ = false;
-        }
-        else Drive(*level);
-        if (ended_) LiftFingers();
+        if (level->levelClear) Report(true, seconds);
+        else if (LoseScreenShown()) Report(false, seconds);
+    }
+    // The hero is played while nothing stands over the level: no tutorial pointer, no popup.
+    UIManager* ui = UIManager::TryInstance();
+    const bool covered = ui && (TutorialShown(*ui) || ui->ShownPopup());
+    if (level && !ended_ && !covered) {
+        Visit(nullptr);
+        Drive(*level);
         return;
     }
     LiftFingers();
-    if (level && ended_ && won_) {
-        PressWinScreen();
-        return;
-    }
-
-    // The menu: press play once per visit, once the scene change into it has finished.
-    if (scene != kMenuScene) {
-        menuPlayed_ = false;
-    } else if (!exitOnEnd && !menuPlayed_ && eng::Time::timeScale() > 0) {
-        menuPlayed_ = true;
-        // The next level, chosen as the level select stores a choice: its map and its place in the map.
-        const int next = Config::CURRENT_MAP * 10 + Config::CURRENT_LEVEL;
-        if (next >= Config::MAX_LEVEL) {
-            engine.RequestQuit(); // every level has been played
-            return;
-        }
-        Config::CURRENT_MAP = next / 10;
-        Config::CURRENT_LEVEL = next % 10;
-        if (playAsHero >= 0) Config::TRY_CHARACTER = playAsHero;
-        // Through the menu's play button, as a person would; straight in when the menu has none.
-        MainMenuPanel* menu = Screen<MainMenuPanel>();
-        if (!menu || !menu->playBtn.Get()) SceneTransition::Instance().LoadLevel(Config::CURRENT_LEVEL);
-        else pressingPlay_ = true;
-    }
-    // Taps until the scene change starts (it stops time): a tap the tutorial overlay caught before its
-    // window opened on the button is tried again.
-    if (pressingPlay_ && scene == kMenuScene) {
-        MainMenuPanel* menu = Screen<MainMenuPanel>();
-        if (!menu) pressingPlay_ = false;
-        else if (eng::Time::timeScale() > 0 || screenFinger_.down) TapButton(menu->playBtn.Get());
-    } else {
-        pressingPlay_ = false;
-    }
+    PlayScreens(scene);
 }
 
-void Autoplay::PressWinScreen() {
-    WinPanel* win = Screen<WinPanel>();
-    if (!win) return;
-    if (winTaps_ == 0) {
-        eng::Button* x2 = win->x2RewardBtn.Get();
-        if (!Usable(x2)) return;
-        // The first win's tutorial overlay lets touches through to the next button only; the driver
-        // then clicks the doubled reward itself, so scripted runs still take the ad.
-        UIManager* ui = UIManager::TryInstance();
-        eng::GameObject* overlay = ui ? ui->tutorial.Get() : nullptr;
-        if (overlay && overlay->activeInHierarchy()) {
-            x2->onClick.Invoke();
-            winTaps_ = 1;
-            winTapAt_ = eng::Time::unscaledTime();
-            return;
-        }
-        if (TapButton(x2)) {
-            winTaps_ = 1;
-            winTapAt_ = eng::Time::unscaledTime();
+void Autoplay::Visit(const void* screen) {
+    if (screen == visited_) return;
+    visited_ = screen;
+    taps_ = 0;
+    tappedAt_ = eng::Time::unscaledTime();
+}
+
+void Autoplay::PlayScreens(const std::string& scene) {
+    // A tap is down for one frame and up over the same point the next.
+    if (screenFinger_.down) {
+        Lift(screenFinger_);
+        return;
+    }
+    if (scene == kMenuScene && !ChooseNextLevel()) return;
+    UIManager* ui = UIManager::TryInstance();
+    if (ui && TutorialShown(*ui)) {
+        Visit(ui->tutorial.Get());
+        FollowPointer(*ui);
+        return;
+    }
+    if (BasePanel* popup = ui ? ui->ShownPopup() : nullptr) {
+        Visit(popup);
+        if (auto* revive = dynamic_cast<RevivePopup*>(popup)) AnswerRevive(*revive);
+        else if (auto* pause = dynamic_cast<PausePopup*>(popup)) TapButton(pause->closeBtn.Get());
+        else if (auto* quit = dynamic_cast<QuitConfirmPopup*>(popup)) TapButton(quit->noBtn.Get());
+        else if (auto* energy = dynamic_cast<MoreEnergyPopup*>(popup)) TapButton(Usable(energy->adBtn.Get()) ? energy->adBtn.Get() : energy->closeBtn.Get());
+        return;
+    }
+    if (WinPanel* win = Screen<WinPanel>(); win && win->gameObject().activeSelf()) {
+        Visit(win);
+        PressWinScreen(*win);
+        return;
+    }
+    if (LosePanel* lose = Screen<LosePanel>(); lose && lose->gameObject().activeSelf()) {
+        Visit(lose);
+        PressLoseScreen(*lose);
+        return;
+    }
+    if (LevelSelectPanel* select = Screen<LevelSelectPanel>(); scene == kMenuScene && select && select->gameObject().activeSelf()) {
+        Visit(select);
+        PressLevelSelect(*select);
+        return;
+    }
+    if (scene == kMenuScene) {
+        MainMenuPanel* menu = Screen<MainMenuPanel>();
+        Visit(menu);
+        if (pressingPlay_ && menu && eng::Time::timeScale() > 0) TapButton(menu->playBtn.Get());
+        return;
+    }
+    Visit(nullptr);
+}
+
+bool Autoplay::ChooseNextLevel() {
+    // Once per visit of the menu, once the scene change into it has finished.
+    if (exitOnEnd || menuPlayed_ || eng::Time::timeScale() <= 0) return true;
+    menuPlayed_ = true;
+    // The next level, chosen as the level select stores a choice: its map and its place in the map.
+    const int next = Config::CURRENT_MAP * 10 + Config::CURRENT_LEVEL;
+    if (next >= Config::MAX_LEVEL || next > lastLevel) {
+        eng::Engine::Get().RequestQuit(); // every level has been played
+        return false;
+    }
+    Config::CURRENT_MAP = next / 10;
+    Config::CURRENT_LEVEL = next % 10;
+    wanted_ = next;
+    if (playAsHero >= 0) Config::TRY_CHARACTER = playAsHero;
+    // Through the menu's play button, as a person would; straight in when the menu has none.
+    MainMenuPanel* menu = Screen<MainMenuPanel>();
+    if (!menu || !menu->playBtn.Get()) SceneTransition::Instance().LoadLevel(Config::CURRENT_LEVEL);
+    else pressingPlay_ = true;
+    return true;
+}
+
+void Autoplay::PressLevelSelect(LevelSelectPanel& select) {
+    // Pages to the wanted level's map, picks the level, then plays what is stored; nothing while a scene
+    // change runs.
+    if (eng::Time::timeScale() <= 0) return;
+    const int map = wanted_ / 10;
+    if (wanted_ >= 0 && Config::SELECTED_MAP != map) {
+        TapButton(Config::SELECTED_MAP < map ? select.nextMapBtn.Get() : select.previouseMapBtn.Get());
+        return;
+    }
+    if (wanted_ >= 0 && Config::CalculateCurrentLevel() != wanted_ && TapButton(select.LevelButton(wanted_ % 10))) return;
+    TapButton(select.playBtn.Get());
+}
+
+void Autoplay::FollowPointer(UIManager& ui) {
+    // The window opens on the target a second after the pointer is set; the ring shows once it is there.
+    eng::GameObject* ring = ui.ringTutorial.Get();
+    eng::GameObject* window = ui.unmaskTutorial.Get();
+    if (!ring || !window || !ring->activeInHierarchy() || eng::Time::timeScale() <= 0) return;
+    auto* rect = window->GetComponent<eng::RectTransform>();
+    if (!rect) return;
+    const eng::Rect box = rect->ScreenRect();
+    TapAt({box.x + box.width / 2, box.y + box.height / 2});
+}
+
+void Autoplay::AnswerRevive(RevivePopup& popup) {
+    const double now = eng::Time::unscaledTime();
+    if (taps_ == 0) {
+        if (TapButton(popup.reviveBtn.Get())) {
+            taps_ = 1;
+            tappedAt_ = now;
         }
         return;
     }
-    // The ad's pay leads to the menu by itself; when none came, on to the next level.
-    if (winTaps_ == 1 && eng::Time::unscaledTime() - winTapAt_ > kAdPatience && eng::Time::timeScale() > 0 &&
-        Usable(win->nextBtn.Get()) && TapButton(win->nextBtn.Get()))
-        winTaps_ = 2;
+    // No revive came (no ad to watch): decline, once skip can be used.
+    if (now - tappedAt_ > kAdPatience && TapButton(popup.skipBtn.Get())) tappedAt_ = now;
+}
+
+void Autoplay::PressWinScreen(WinPanel& win) {
+    const double now = eng::Time::unscaledTime();
+    // The doubled reward, once; its pay leads to the menu by itself. A win screen without it (a trial)
+    // goes on once it has had its time.
+    if (taps_ == 0) {
+        if (TapButton(win.x2RewardBtn.Get())) {
+            taps_ = 1;
+            tappedAt_ = now;
+        }
+        if (taps_ == 0 && now - tappedAt_ > kAdPatience) taps_ = 1;
+        return;
+    }
+    // No pay came: on to the next level, or to the menu where next is not shown.
+    if (now - tappedAt_ <= kAdPatience || eng::Time::timeScale() <= 0) return;
+    eng::Button* next = win.nextBtn.Get();
+    if (TapButton(Usable(next) ? next : win.menuBtn.Get())) tappedAt_ = now;
+}
+
+void Autoplay::PressLoseScreen(LosePanel& lose) {
+    if (eng::Time::timeScale() <= 0) return;
+    eng::Button* replay = lose.replayBtn.Get();
+    TapButton(Usable(replay) ? replay : lose.menuBtn.Get());
 }
 
 bool Autoplay::TapButton(eng::Button* button) {
-    if (screenFinger_.down) {
-        Lift(screenFinger_);
-        return true;
-    }
-    if (!button || !button->gameObject().activeInHierarchy()) return false;
+    if (!Usable(button)) return false;
     auto* rect = button->GetComponent<eng::RectTransform>();
     if (!rect) return false;
     const eng::Rect box = rect->ScreenRect();
-    screenFinger_.at = {box.x + box.width / 2, box.y + box.height / 2};
+    return TapAt({box.x + box.width / 2, box.y + box.height / 2});
+}
+
+bool Autoplay::TapAt(eng::Vector2 at) {
+    if (screenFinger_.down) return false;
+    screenFinger_.at = at;
     eng::Input::InjectPointer(screenFinger_.id, screenFinger_.at, true);
     screenFinger_.down = true;
-    return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- telling a stall
+
+std::string Autoplay::ScreenFacing() const {
+    UIManager* ui = UIManager::TryInstance();
+    if (!ui) return "no screen";
+    // A popup covers the panels, a panel the main screen.
+    auto rank = [](const BasePanel& p) {
+        switch (p.registryStyle()) {
+        case BasePanel::State::Popup: return 2;
+        case BasePanel::State::Panel: return 1;
+        default: return 0;
+        }
+    };
+    const BasePanel* top = nullptr;
+    for (const BasePanel* p : ui->gameObject().GetComponentsInChildren<BasePanel>())
+        if (p->_isActive && (!top || rank(*p) > rank(*top))) top = p;
+    std::string screen = top ? ShortTypeName(typeid(*top)) : "no screen";
+    if (TutorialShown(*ui)) screen += " under the tutorial pointer";
+    return screen;
+}
+
+std::string Autoplay::Progress(const std::string& scene) {
+    std::string state = scene + "|" + ScreenFacing();
+    const GameManager* level = GameManager::Instance.Get();
+    const eng::GameObject* hero = level ? level->player.Get() : nullptr;
+    if (!hero) return state;
+    // Only ground gained counts: walking to and fro is no progress.
+    const float x = hero->transform().position().x;
+    if (x > furthest_ + kProgressStep) furthest_ = x;
+    const PlayerStats* stats = hero->GetComponent<PlayerStats>();
+    const Character* gun = hero->GetComponentInChildren<Character>(true);
+    const eng::Transform* target = gun ? gun->Target() : nullptr;
+    const EnemyBase* enemy = target ? target->gameObject().GetComponentInParent<EnemyBase>() : nullptr;
+    state += fmt::format("|{:.0f}|{}|{}|{}|{}|{}", furthest_ / kProgressStep, stats ? stats->CurrentHP() : 0, kills_,
+                         enemy ? enemy->currentHP : 0, level->isReviving, level->levelClear);
+    return state;
+}
+
+bool Autoplay::WatchForStall(const std::string& scene) {
+    if (!watch_.Note(Progress(scene), eng::Time::unscaledTime())) return false;
+    stalled_ = true;
+    const std::string line = StallLine(scene, ScreenFacing());
+    std::fputs((line + "\n").c_str(), out);
+    std::fflush(out);
+    eng::Log::Error("Autoplay: {} (nothing it pressed changed the game for {:.0f} s)", line, StallWatch::kLimit);
+    LiftFingers();
+    Lift(screenFinger_);
+    eng::Engine::Get().RequestQuit();
+    return true;
 }
 
 void Autoplay::Drive(GameManager& level) {

@@ -6,8 +6,15 @@
 // level "<scene>" won|lost <seconds>s shots <n> hp <a>/<b> (game time since the level's set-up, shots
 // fired, the hero's HP left). In the menu scene it chooses the next level and starts it, as the level
 // select and the roster's start button do, and quits once every level has been played. With `exitOnEnd`
-// the game quits once the first level that ended has handed over to the next scene. On the win screen it
-// presses the doubled reward and, when no ad pays it, next; in the menu it presses play.
+// the game quits once the first level that ended has handed over to the next scene.
+//
+// Every screen is played as a person plays it, by tapping its buttons: a tutorial pointer is followed
+// first (it covers everything else); the revive offer is taken, and declined when no ad revives; the win
+// screen's doubled reward is taken and, when no ad pays it, next; the lose screen replays; the pause
+// popup resumes; in the menu it presses play. When nothing it presses changes the game for
+// StallWatch::kLimit seconds (unscaled, so a stopped game counts too) it writes
+// stalled in "<scene>" on <screen>
+// and quits; stalled() then tells the caller to end with an error.
 #include <cstdio>
 #include <string>
 
@@ -15,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "gameplay/level/StallWatch.h"
 
 namespace eng {
 class Button;
@@ -24,6 +32,11 @@ class TouchButton;
 namespace game {
 
 class GameManager;
+class LevelSelectPanel;
+class LosePanel;
+class RevivePopup;
+class UIManager;
+class WinPanel;
 
 class Autoplay : public eng::Component {
     ENG_COMPONENT(Autoplay)
@@ -41,6 +54,12 @@ public:
     bool exitOnEnd = false;
     std::FILE* out = stdout;
     int playAsHero = -1; // >= 0: every level the driver starts is played as this hero, as a trial
+    int lastLevel = 49;  // the last level (global number) the menu starts; past it the game quits
+
+    // The game stood still and the driver gave up.
+    bool stalled() const { return stalled_; }
+    // The stall line.
+    static std::string StallLine(const std::string& scene, const std::string& screen);
 
     // Makes the driver on an object of its own that survives scene loads.
     static Autoplay& Start(bool exitOnEnd);
@@ -86,10 +105,38 @@ private:
     static void Hold(Finger& finger, eng::TouchButton* button, bool want);
     // A press lasts one frame: a finger that is down comes up before it may press again.
     static void Tap(Finger& finger, eng::TouchButton* button, bool want);
+    // The screens over the game, in the order a player meets them: a tutorial pointer, a popup, the win
+    // and lose screens, the menu.
+    void PlayScreens(const std::string& scene);
+    // Taps where the tutorial pointer points, once its window has opened on the target.
+    void FollowPointer(UIManager& ui);
+    // The revive offer: revive first, skip when no revive came.
+    void AnswerRevive(RevivePopup& popup);
     // The won level's screen: the doubled reward first, then (when the ad brought nothing) next.
-    void PressWinScreen();
-    // Taps a screen button: down this frame, up over it the next; true on the frame it came up.
+    void PressWinScreen(WinPanel& win);
+    // The level select: the wanted level's map and level, then play.
+    void PressLevelSelect(LevelSelectPanel& select);
+    // The lost level's screen: replay.
+    void PressLoseScreen(LosePanel& lose);
+    // The menu, once per visit: chooses the next level (and then play is tapped until the scene changes),
+    // or quits once every level has been played; false when it quit.
+    bool ChooseNextLevel();
+    // Puts the screen finger down on a shown, interactable, bound button (or a point); PlayScreens lifts it
+    // the next frame, which is the click. True when the finger went down.
     bool TapButton(eng::Button* button);
+    bool TapAt(eng::Vector2 at);
+    // The screen a player faces (top popup, else panel, else main screen) and the tutorial pointer on it.
+    std::string ScreenFacing() const;
+    // Ground the hero must gain to count as moving on (units).
+    static constexpr float kProgressStep = 0.5f;
+    // What counts as the game moving on: scene, screens, and in a level the hero's furthest point, HP,
+    // kills and the HP of what it fights.
+    std::string Progress(const std::string& scene);
+    // True (after writing the stall line and asking to quit) once nothing has moved on for too long.
+    bool WatchForStall(const std::string& scene);
+    // A screen the driver met this frame: restarts the screen's tap count and clock when it changed.
+    void Visit(const void* screen);
+    void OnKill() { ++kills_; }
     void Report(bool won, double seconds);
     void OnShot() { ++shots_; }
 
@@ -98,6 +145,7 @@ private:
     bool ended_ = false;
     std::string endedScene_;          // the scene of the level that ended, until it is left
     bool menuPlayed_ = false;         // play was pressed during this visit of the menu
+    int wanted_ = -1;                 // the level (global number) chosen in the menu
     bool pressingPlay_ = false;       // the finger is on its way through the play button
     int shots_ = 0;                   // in the level being played
     EventCallback onShot_;
@@ -107,9 +155,15 @@ private:
     bool warnedNoHud_ = false;
     Finger screenFinger_{kFirstFinger + 5};
     Finger backFinger_{kFirstFinger + 6};
-    bool won_ = false;                // the level that ended was won
-    int winTaps_ = 0;                 // win-screen buttons pressed for the level that ended
-    double winTapAt_ = 0;             // when the doubled reward was pressed (game time)
+    // The screen being played: its buttons tapped so far and when it was met or last tapped (unscaled).
+    const void* visited_ = nullptr;
+    int taps_ = 0;
+    double tappedAt_ = 0;
+    EventCallback onKill_;
+    int kills_ = 0;
+    float furthest_ = 0;              // the hero's furthest point in the level being played
+    StallWatch watch_;
+    bool stalled_ = false;
 };
 
 } // namespace game

@@ -27,9 +27,9 @@
 #include "core/data/AssetsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/hud/GameplayUI.h"
-#include "ui/LosePanel.h"
 #include "ui/framework/UIManager.h"
-#include "ui/WinPanel.h"
+#include "ui/level/LosePanel.h"
+#include "ui/level/WinPanel.h"
 
 namespace game {
 
@@ -48,14 +48,8 @@ constexpr int kLastLevelOfMap = 9;
 constexpr int kRunLevel = 3;
 constexpr int kKillAllLevel = 7;
 
-// A uniform draw from [a, b].
-float RandomRange(float a, float b) {
-    constexpr int kSteps = 1 << 20;
-    return a + (b - a) * static_cast<float>(Random::Range(0, kSteps + 1)) / static_cast<float>(kSteps);
-}
-
 // The 1-based global number of the current level.
-int GlobalLevelNumber() { return Config::CURRENT_LEVEL + Config::CURRENT_MAP * 10 + 1; }
+int GlobalLevelNumber() { return Config::CalculateCurrentLevel() + 1; }
 
 // A screen of the registry, found among its children (inactive ones included).
 template <class T> T* FindScreen() {
@@ -105,30 +99,26 @@ void GameManager::OnDestroy() {
 void GameManager::Start() {
     EventDispatcher& bus = EventDispatcher::Instance();
 
-    // 1.
+    // Camera, start sound and the HUD of an auto-run level.
     if (!mainCam) mainCam = eng::FollowCamera::Main();
     if (eng::FollowCamera* follow = eng::FollowCamera::Main()) follow->offsetY = kCamVerticalOffset;
-    // 2.
     eng::Tween::DelayedCall(kStartSoundDelay, [] { AudioManager::Instance().PlaySound2D("Start"); }).SetTarget(this);
-    // 3.
     if (m_GameMode == GameMode::RUNNING)
         if (GameplayUI* hud = UIManager::Instance().GetMainPanel<GameplayUI>()) hud->CheckGameMode();
-    // 4.
+    // The hero, then the level's end.
     SetUpHero();
-    // 5.
     disableInput = false;
-    // 6.
     onLevelClear_ = EventCallback::Bind(this, &GameManager::OnLevelClearEvent);
     onLevelFail_ = EventCallback::Bind(this, &GameManager::OnLevelFailEvent);
     bus.RegisterListener(EventID::LevelClear, onLevelClear_);
     bus.RegisterListener(EventID::LevelFail, onLevelFail_);
     registered_ = true;
-    // 7.
+    // The star quests of this level; clearing it is always worth the first star.
     starCount = 1;
     questDetails.clear();
     currentQuest = AssetsManager::Instance().GetCurrentQuestSet();
     if (!currentQuest) eng::Log::Warning("Level: no star quests for level {}", GlobalLevelNumber() - 1);
-    // 8. One condition per quest type, its listener first.
+    // One condition per quest type, its listener first.
     for (QuestType type : {QuestType::KillZombies, QuestType::KillWithGrenade, QuestType::ClearWithHP, QuestType::KillBoss,
                            QuestType::ClearInTime}) {
         if (!currentQuest) break;
@@ -151,22 +141,20 @@ void GameManager::Start() {
         }
         questDetails.push_back(*found);
     }
-    // 9.
+    // The clock of the clear-in-time quest, and coin drops.
     startTime = static_cast<float>(eng::Time::time());
-    // 10.
     onDropCoin_ = EventCallback::Bind(this, &GameManager::OnDropCoinEvent);
     bus.RegisterListener(EventID::DropCoin, onDropCoin_);
-    // 11. A trial lasts one level start.
+    // A trial lasts one level start.
     Config::TRY_SKIN = -1;
     Config::TRY_CHARACTER = -1;
-    // 12.
+    // The intro banner by the level's place in its map.
     const int level = Config::CURRENT_LEVEL;
     const int map = Config::CURRENT_MAP;
     UIManager& ui = UIManager::Instance();
     if (level % 10 == kRunLevel && map >= 1) ui.PlayRun();
     else if (level % 10 == kKillAllLevel && map >= 1) ui.PlayKillAll();
     else if (level % 10 != kLastLevelOfMap) ui.PlayMissionStart();
-    // 13.
     AnalyticsManager::Instance().LogLevelStart(GlobalLevelNumber());
 }
 
@@ -176,27 +164,22 @@ void GameManager::SetUpHero() {
         eng::Log::Warning("Level: the hero could not be set up: {}", why);
         player.Reset();
     };
-    // 1.
     PlayerStats* stats = eng::Engine::Get().FindObjectOfType<PlayerStats>();
     if (!stats) return fail("no hero body in the scene");
     player = &stats->gameObject();
     playerStats = stats;
-    // 2.
     const int id = Config::EQUIPPED_CHARACTER;
     const ScriptableCharacter* hero = AssetsManager::Instance().GetCharacterByID(id);
     if (!hero) return fail(fmt::format("no hero {}", id));
-    // 3.
     eng::GameObject* model = eng::SceneLoader::Instantiate(hero->characterTemplate, &stats->transform());
     if (!model) return fail(fmt::format("no model \"{}\"", hero->characterTemplate));
     if (TargetController* aim = model->GetComponentInChildren<TargetController>(true)) stats->m_TargetController = aim;
-    // 4.
     stats->SetMaxHP(Config::GetUpgradedHP(id));
-    // 5. A model without its gun still stands, moves, jumps and dies.
+    // A model without its gun still stands, moves, jumps and dies.
     if (Character* gun = player->GetComponentInChildren<Character>(true)) {
         gun->SetDmg(Config::GetUpgradedDmg(id));
         gun->SetSkillFactor(Config::GetUpgradedSkill(id));
     }
-    // 6.
     CharacterMixAndMatch* skins = player->GetComponentInChildren<CharacterMixAndMatch>(true);
     if (!skins) return fail("the model has no skin composer");
     skins->characterSkins = hero->characterSkins;
@@ -249,22 +232,19 @@ void GameManager::SetLevelWin(int _starCount) {
     if (levelClear) return;
     if (PlayerStats* stats = playerStats.Get(); stats && stats->Dead()) return;
 
-    // 1.
     levelClear = true;
     disableInput = true;
-    // 2.
     AnalyticsManager::Instance().LogLevelWin(GlobalLevelNumber());
-    // 3. Both comparisons are strict.
+    // Both comparisons are strict.
     int stars = _starCount;
     if (const QuestDetail* q = FindQuest(QuestType::ClearInTime))
         if (static_cast<float>(eng::Time::time()) - startTime < q->detail) ++stars;
     if (const QuestDetail* q = FindQuest(QuestType::ClearWithHP))
         if (PlayerStats* stats = playerStats.Get())
             if (static_cast<float>(stats->CurrentHP()) / static_cast<float>(stats->MaxHP()) * 100.0f > q->detail) ++stars;
-    // 4. The regular enemies still about go with the clear; bosses stay.
+    // The regular enemies still about go with the clear; bosses stay.
     for (EnemyBase* enemy : eng::Engine::Get().FindObjectsOfType<EnemyBase>())
         if (!enemy->IsBoss()) eng::Destroy(&enemy->gameObject());
-    // 5.
     const float delay = Config::CURRENT_LEVEL == kLastLevelOfMap ? kLastLevelWinHandOverDelay : kWinHandOverDelay;
     eng::Handle<GameManager> self(this);
     eng::Tween::DelayedCall(delay, [self, stars] {
@@ -273,12 +253,10 @@ void GameManager::SetLevelWin(int _starCount) {
 }
 
 void GameManager::HandOverToWinScreen(int stars) {
-    // 1.
     if (eng::Camera* cam = eng::Camera::main())
         eng::Tween::To([cam] { return cam->orthographicSize; }, [cam](float s) { cam->orthographicSize = s; },
                        kWinOrthographicSize, kWinZoomSeconds)
             .SetTarget(cam);
-    // 2.
     if (eng::FollowCamera* follow = mainCam.Get()) {
         follow->offsetY = 0;
         eng::GameObject& rig = follow->gameObject();
@@ -286,9 +264,7 @@ void GameManager::HandOverToWinScreen(int stars) {
         if (auto* window = rig.GetComponent<eng::CameraWindow>()) window->SetEnabled(false);
         if (auto* bounds = rig.GetComponent<eng::CameraNumericBoundaries>()) bounds->SetEnabled(false);
     }
-    // 3.
     UIManager::Instance().PlayMissionSuccess();
-    // 4.
     if (WinPanel* win = FindScreen<WinPanel>()) win->SetLevelWin(stars);
 }
 
@@ -317,12 +293,10 @@ eng::Task<void> GameManager::LoseSequence() {
         RevivePlayer();
         co_return;
     }
-    // 4.
     if (revived) {
         if (LosePanel* lose = FindScreen<LosePanel>()) lose->SetLevelLose();
         co_return;
     }
-    // 5.
     UIManager::Instance().ShowRevivePopup(true);
     revived = true;
 }
@@ -345,22 +319,19 @@ eng::Routine GameManager::CoinDropRoutine(eng::Vector3 p) {
     eng::GameObject* coin = pool ? pool->GetPooledObject("CoinDropInGame") : nullptr;
     if (!coin) co_return;
     eng::Handle<eng::GameObject> coinHandle(coin);
-    // 1.
     coin->SetLayer(kDroppedCoinLayer);
     coin->transform().SetPosition(p + eng::Vector3{0, 1, 0});
     eng::Transform* shine = coin->transform().childCount() > 0 ? coin->transform().GetChild(0) : nullptr;
     if (shine) shine->gameObject().SetActive(true);
     coin->SetActive(true);
-    // 2.
     if (auto* body = coin->GetComponent<eng::Rigidbody2D>()) {
         body->SetMass(kCoinMass);
         body->SetBodyType(eng::RigidbodyType2D::Dynamic);
         body->SetGravityScale(kCoinGravityScale);
-        const float x = RandomRange(-0.5f, 0.5f);
+        const float x = Random::Range(-0.5f, 0.5f);
         const eng::Vector2 dir = eng::Vector2{x, 1}.Normalized();
         body->AddForce(dir * kCoinImpulse, eng::ForceMode2D::Impulse);
     }
-    // 3.
     co_await eng::WaitForSeconds(kCoinShowSeconds);
     if (eng::GameObject* still = coinHandle.Get()) {
         if (still->transform().childCount() > 0) still->transform().GetChild(0)->gameObject().SetActive(false);
@@ -376,12 +347,11 @@ void GameManager::PlayNumberPopup(const std::string& tag, eng::Vector3 _pos, int
     ObjectPooler* pool = objectPooler.Get();
     eng::GameObject* popup = pool ? pool->GetPooledObject(tag) : nullptr;
     if (!popup) return;
-    // 1.
     popup->transform().SetPosition(_pos);
     if (auto* text = popup->GetComponentInChildren<eng::TextMesh>(true)) text->text = std::to_string(number);
     popup->SetActive(true);
     // 2.-3. A relative move that others can add to; back to the pool when it ends.
-    const eng::Vector3 by = popup->transform().up() * RandomRange(0.5f, 1.0f) + popup->transform().right() * RandomRange(-1.0f, 1.0f);
+    const eng::Vector3 by = popup->transform().up() * Random::Range(0.5f, 1.0f) + popup->transform().right() * Random::Range(-1.0f, 1.0f);
     eng::Handle<eng::GameObject> handle(popup);
     eng::Tween::BlendableMoveBy(popup->transform(), by, kPopupMoveSeconds).OnComplete([handle] {
         if (eng::GameObject* go = handle.Get()) go->SetActive(false);

@@ -43,7 +43,7 @@ void SceneTransition::LoadScene(const std::string& _name, float delay) {
 
 void SceneTransition::LoadMainMenu() { LoadScene(kMenuScene, 0); }
 
-void SceneTransition::LoadLevel(int _level) { LoadScene(fmt::format("Level {}", _level + Config::CURRENT_MAP * 10), 0); }
+void SceneTransition::LoadLevel(int _level) { LoadScene(fmt::format("Level {}", _level + Config::CURRENT_MAP * Config::LEVELS_PER_MAP), 0); }
 
 void SceneTransition::ReloadScene(float delay) {
     eng::Scene* active = eng::Engine::Get().activeScene();
@@ -77,7 +77,7 @@ void SceneTransition::OpenScene() {
 eng::Routine SceneTransition::LoadSceneRoutine(std::string _name, float delay) {
     eng::Engine& engine = eng::Engine::Get();
 
-    // 1. Stop time, offer an interstitial (never when leaving the start scene), wait.
+    // Stop time, offer an interstitial (never when leaving the start scene), wait.
     eng::Time::SetTimeScale(0);
     eng::Scene* active = engine.activeScene();
     if (active && active->buildIndex() != 0)
@@ -85,22 +85,22 @@ eng::Routine SceneTransition::LoadSceneRoutine(std::string _name, float delay) {
     const bool isLastSceneLevel = !active || active->name() != kMenuScene;
     if (delay > 0) co_await eng::WaitForSecondsRealtime(delay);
 
-    // 2. Close the cover.
+    // Close the cover.
     CloseScene();
     co_await eng::WaitForSecondsRealtime(kMaskSeconds);
 
-    // 3. Load by build index; a name missing from the build list loads its last scene.
+    // Load by build index; a name missing from the build list loads its last scene.
     int index = engine.GetBuildIndexByName(_name);
     eng::Log::Info("Scene name: {}", _name);
     eng::Log::Info("Scene index: {}", index);
     if (index < 0) index = static_cast<int>(engine.buildList().size()) - 1;
     std::shared_ptr<eng::AsyncOperation> operation = engine.LoadSceneAsync(index);
 
-    // 4. Poll the load once a frame, then let the new scene settle behind the cover.
+    // Poll the load once a frame, then let the new scene settle behind the cover.
     while (!operation->isDone) co_await eng::NextFrame();
     co_await eng::WaitForSecondsRealtime(kMaskSeconds);
 
-    // 5. Open the cover, switch the music, reopen the menu's popups, let time run.
+    // Open the cover, switch the music, reopen the menu's popups, let time run.
     OpenScene();
     AudioManager& audio = AudioManager::Instance();
     if (_name == kMenuScene) {

@@ -19,14 +19,6 @@ ENG_REGISTER_COMPONENT(SupplyCrate, [](eng::Fields<SupplyCrate>& f) {
     f("openFX", &SupplyCrate::openFX);
 });
 
-namespace {
-// A uniform draw from [a, b].
-float RandomRange(float a, float b) {
-    constexpr int kSteps = 1 << 20;
-    return a + (b - a) * static_cast<float>(Random::Range(0, kSteps + 1)) / static_cast<float>(kSteps);
-}
-} // namespace
-
 void SupplyCrate::TakeDmg(int _dmg, int _knockbackForce, bool _grenade) {
     (void)_dmg;
     (void)_knockbackForce;
@@ -43,14 +35,11 @@ void SupplyCrate::TakeDmg(int _dmg, int _knockbackForce, bool _grenade) {
 }
 
 void SupplyCrate::Open() {
-    // 1.
     opened = true;
-    // 2.
     if (GameManager* level = GameManager::Instance.Get())
         level->StartCoroutine(DropItems(itemInCrate, transform().position(), openForce));
     else
         eng::Log::Warning("Crate {}: no level to scatter its items", gameObject().name());
-    // 3.
     if (auto* collider = GetComponent<eng::Collider>()) collider->SetEnabled(false);
     if (auto* sprite = GetComponent<eng::SpriteRenderer>()) sprite->SetEnabled(false);
     eng::Engine::Get().Destroy(&gameObject());
@@ -62,7 +51,6 @@ eng::Routine SupplyCrate::DropItems(std::vector<eng::PrefabRef> items, eng::Vect
         int layer;
     };
     std::vector<Dropped> dropped;
-    // 1.
     for (const eng::PrefabRef& item : items) {
         eng::GameObject* go = eng::SceneLoader::Instantiate(item.name, nullptr, at, eng::Quaternion::Identity());
         if (!go) continue;
@@ -72,13 +60,12 @@ eng::Routine SupplyCrate::DropItems(std::vector<eng::PrefabRef> items, eng::Vect
             body->SetMass(kItemMass);
             body->SetBodyType(eng::RigidbodyType2D::Dynamic);
             body->SetGravityScale(kItemGravityScale);
-            const eng::Vector2 direction = eng::Vector2{RandomRange(-0.5f, 0.5f), 1}.Normalized();
+            const eng::Vector2 direction = eng::Vector2{Random::Range(-0.5f, 0.5f), 1}.Normalized();
             body->AddForce(direction * static_cast<float>(force), eng::ForceMode2D::Impulse);
         }
     }
-    // 2.
     co_await eng::WaitForSeconds(kFreshItemSeconds);
-    // 3. Back on the layer the item was made with.
+    // Back on the layer the item was made with.
     for (const Dropped& d : dropped)
         if (eng::GameObject* go = d.object.Get()) go->SetLayer(d.layer);
 }

@@ -51,7 +51,10 @@ std::string GetRewardPopup::GetRaritySpriteByTier(int tier) const {
     return {};
 }
 
-eng::Task<void> GetRewardPopup::Wait(float seconds) { co_await eng::Delay(static_cast<int>(seconds * 1000)); }
+eng::Task<void> GetRewardPopup::Wait(float seconds) {
+    // Whole milliseconds of game time.
+    co_await eng::WaitForSeconds(static_cast<int>(seconds * 1000) / 1000.0);
+}
 
 void GetRewardPopup::FillLight(eng::Image* target, float duration) {
     if (!target) return;
@@ -113,7 +116,7 @@ eng::Task<void> GetRewardPopup::SetupItems(std::vector<RewardSprite> rewards) {
         slot->SetActive(true);
         if (anim) anim->StartTask(anim->Enable());
     }
-    co_await eng::Delay(0);
+    co_await eng::NextFrame();
     ArmClose();
 }
 

@@ -159,7 +159,7 @@ void AdsManager::ShowInterstitialAd() {
     ShowInterstitialNow();
 }
 
-void AdsManager::ShowInterstitialAdImmidiately() {
+void AdsManager::ShowInterstitialAdImmediately() {
     if (Config::NO_ADS || Config::SUBSCRIBE) return;
     ShowInterstitialNow();
 }
@@ -230,7 +230,7 @@ void AdsManager::ShowRewardAd_CallBack(AnalyticsManager::RewardFor _rewardFor,
 }
 
 void AdsManager::ShowRewardedAd(AnalyticsManager::RewardFor _rewardFor) {
-    Analytics().LogEligbleReward(_rewardFor);
+    Analytics().LogEligibleReward(_rewardFor);
     if (!Sdk().IsRewardedAdReady(rewardAdId)) {
         DismissedAd_CallBack();
         eng::Log::Info("Ad not ready");

@@ -93,7 +93,7 @@ public:
     // 20 s of the last interstitial or 30 s of the last rewarded ad, or below level index 4 of a map.
     void ShowInterstitialAd();
     // The interstitial on return to the game: only the entitlement gate applies.
-    void ShowInterstitialAdImmidiately();
+    void ShowInterstitialAdImmediately();
     // Replaces the interstitial callback (kept for later interstitials too), then ShowInterstitialAd.
     void ShowInterstitialAd_CallBack(std::function<void(ADS_CALLBACK_STATE)> _interstitialAd_CallBack,
                                      eng::Object* owner = nullptr);

@@ -214,7 +214,7 @@ void AnalyticsManager::OnApplicationFocus(bool hasFocus) {
     if (!ads) return;
     // Closing one of our own full-screen ads gives the focus back too; that is no return to the game.
     if (ads->TakeReturnFromFullScreenAd()) return;
-    ads->ShowInterstitialAdImmidiately();
+    ads->ShowInterstitialAdImmediately();
 }
 
 // ---------------------------------------------------------------- sending
@@ -311,7 +311,7 @@ void AnalyticsManager::LogFailToLoadInter(const std::string& errorMsg) {
     SendEvent("ad_inter_load_fail", {{"errormsg", errorMsg}});
 }
 
-void AnalyticsManager::LogEligbleReward(RewardFor rewardFor) {
+void AnalyticsManager::LogEligibleReward(RewardFor rewardFor) {
     SendEvent("Ad_Reward_Eligble", {{"RewardFor", std::string(RewardForName(rewardFor))}});
     Config::LogAttributionEvent("af_rewarded_ad_eligible");
 }

@@ -79,7 +79,7 @@ public:
     void LogShowInter(int level);
     void LogClickInter();
     void LogFailToLoadInter(const std::string& errorMsg);
-    void LogEligbleReward(RewardFor rewardFor);
+    void LogEligibleReward(RewardFor rewardFor);
     void LogLoadedReward();
     void LogShowReward(RewardFor rewardFor);
     void LogClickReward(int level, RewardFor rewardFor, const std::string& placement);

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/events/EventDispatcher.h"
+#include "core/profile/Config.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
@@ -10,11 +11,14 @@
 #include "engine/ui/UIParticle.h"
 #include "engine/ui/UiService.h"
 #include "ui/hud/GameplayUI.h"
-#include "ui/LosePanel.h"
-#include "ui/MenuStandIn.h"
-#include "ui/WinPanel.h"
+#include "ui/level/LosePanel.h"
 #include "ui/level/PausePopup.h"
 #include "ui/level/RevivePopup.h"
+#include "ui/level/WinPanel.h"
+#include "ui/menu/MainMenuPanel.h"
+#include "ui/menu/QuitConfirmPopup.h"
+#include "ui/menu/LevelSelectPanel.h"
+#include "ui/menu/MoreEnergyPopup.h"
 
 namespace game {
 
@@ -108,6 +112,12 @@ void UIManager::Awake() {
     ScaleCanvasByScreen();
     LayerOverlays();
     sceneLoadedToken_ = eng::Engine::Get().AddSceneLoadedListener([this](eng::Scene& scene) { OnSceneLoaded(scene); });
+    // The profile's refusal notices show here while this root lives.
+    Config::NoticeHook = [](const std::string& content) {
+        UIManager* ui = TryInstance();
+        if (ui) ui->SetNotice(content);
+        return ui != nullptr;
+    };
 }
 
 void UIManager::RegisterScreens() {
@@ -143,8 +153,7 @@ void UIManager::RegisterScreens() {
 }
 
 void UIManager::ShowMainMenu() {
-    // The main menu's stand-in serves until the menu itself is built.
-    if (BasePanel* menu = Registered(BasePanel::State::Main, typeid(MenuStandIn))) menu->ShowPanel();
+    if (BasePanel* menu = Registered(BasePanel::State::Main, typeid(MainMenuPanel))) menu->ShowPanel();
 }
 
 void UIManager::ShowGameplayUI() {
@@ -172,6 +181,7 @@ void UIManager::LayerOverlays() {
 void UIManager::OnDestroy() {
     if (sceneLoadedToken_) eng::Engine::Get().RemoveSceneLoadedListener(sceneLoadedToken_);
     sceneLoadedToken_ = 0;
+    if (instance.Get() == this) Config::NoticeHook = nullptr;
     Singleton<UIManager>::OnDestroy();
 }
 
@@ -180,6 +190,19 @@ void UIManager::OnDestroy() {
 void UIManager::HideAll(PanelMap& map) {
     for (auto& entry : map.order)
         if (BasePanel* p = entry.second.Get()) p->HidePanel();
+}
+
+bool UIManager::HasScreen(std::string_view className) const {
+    for (const PanelMap* map : {&popupMap, &mainPanelMap, &panelMap})
+        for (const auto& entry : map->order)
+            if (const BasePanel* p = entry.second.Get(); p && ShortTypeName(typeid(*p)) == className) return true;
+    return false;
+}
+
+BasePanel* UIManager::ShownPopup() const {
+    for (const auto& entry : popupMap.order)
+        if (BasePanel* p = entry.second.Get(); p && p->_isActive) return p;
+    return nullptr;
 }
 
 void UIManager::HideAllPopups() { HideAll(popupMap); }
@@ -238,11 +261,10 @@ void UIManager::HidePausePopup(bool _playAnim) {
 void UIManager::ShowWinPanel(bool _playAnim) { ShowPanelOf(typeid(WinPanel), _playAnim); }
 void UIManager::ShowLosePanel(bool _playAnim) { ShowPanelOf(typeid(LosePanel), _playAnim); }
 
-void UIManager::ShowLevelSelectPanel(bool _playAnim) {
-    (void)_playAnim;
-    AudioManager::Instance().PlaySound2D("PopupOpen", 1);
-    eng::Log::Info("Screen: level select");
-}
+void UIManager::ShowLevelSelectPanel(bool _playAnim) { ShowPanelOf(typeid(LevelSelectPanel), _playAnim); }
+void UIManager::HideLevelSelectPanel(bool _playAnim) { HidePanelOf(typeid(LevelSelectPanel), _playAnim); }
+void UIManager::ShowMoreEnergyPopup(bool _playAnim) { ShowPopupOf(typeid(MoreEnergyPopup), _playAnim); }
+void UIManager::HideMoreEnergyPopup(bool _playAnim) { HidePopupOf(typeid(MoreEnergyPopup), _playAnim); }
 
 void UIManager::ShowGetGemSubscription(bool _playAnim) {
     (void)_playAnim;
@@ -262,6 +284,8 @@ void UIManager::ShowRevivePopup(bool _playAnim) {
 }
 
 void UIManager::HideRevivePopup(bool _playAnim) { HidePopupOf(typeid(RevivePopup), _playAnim); }
+void UIManager::ShowQuitConfirmPopup(bool _playAnim) { ShowPopupOf(typeid(QuitConfirmPopup), _playAnim); }
+void UIManager::HideQuitConfirmPopup(bool _playAnim) { HidePopupOf(typeid(QuitConfirmPopup), _playAnim); }
 
 eng::Routine UIManager::DeclineRevive() {
     // The decline is posted from the next frame, outside the fail event that opened the offer.

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -82,6 +83,11 @@ public:
     template <class T> void TogglePopup() {
         if (BasePanel* p = Registered(BasePanel::State::Popup, typeid(T))) p->TogglePanel();
     }
+    // Whether a screen of the class with this name is registered (in any map). Menus use it to leave out
+    // routes into screens that are not built yet.
+    bool HasScreen(std::string_view className) const;
+    // The popup shown now (at most one is), or null.
+    BasePanel* ShownPopup() const;
     // Plain hides (no animation, no sound) of every screen of one map, in registration order.
     void HideAllPopups();
     void HideAllPanels();
@@ -93,14 +99,20 @@ public:
     void HidePausePopup(bool _playAnim);
     void ShowWinPanel(bool _playAnim);
     void ShowLosePanel(bool _playAnim);
-    // The level select and the subscriber's daily-gem popup are not built yet: these play the opening
-    // sound and log what would open.
     void ShowLevelSelectPanel(bool _playAnim);
+    void HideLevelSelectPanel(bool _playAnim);
+    // The energy refill popup.
+    void ShowMoreEnergyPopup(bool _playAnim);
+    void HideMoreEnergyPopup(bool _playAnim);
+    // The subscriber's daily-gem popup is not built yet: this plays the opening sound and logs it.
     void ShowGetGemSubscription(bool _playAnim);
     // The revive offer after a death. Without a revive popup under the root the offer is declined at
     // once: "Lose" sounds and the level fail is posted again (next frame), which leads to the lose screen.
     void ShowRevivePopup(bool _playAnim);
     void HideRevivePopup(bool _playAnim);
+    // The question before the game quits from the main menu.
+    void ShowQuitConfirmPopup(bool _playAnim);
+    void HideQuitConfirmPopup(bool _playAnim);
 
     // ---- the reward popup (UIManagerRewards.cpp). It is shown directly, not through the registry: no
     // sound, nothing hidden, it stacks over whatever is open. Found under the root once and kept.

@@ -4,6 +4,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/profile/Config.h"
 #include "core/profile/DateTimeText.h"
+#include "core/profile/PrefsTransaction.h"
 #include "engine/core/Engine.h"
 
 #ifndef NDEBUG
@@ -22,24 +23,27 @@ constexpr const char* kMenuScene = "Main";
 void UIManager::OnLoginDate() { Config::RestartToday(); }
 
 void UIManager::Start() {
-    // 1. The reset listener first, so a reset the check triggers runs at once. It stays for the run.
+    // The reset listener first, so a reset the check triggers runs at once. It stays for the run.
     EventDispatcher::Instance().RegisterListener(EventID::LoginDate, EventCallback::Bind(this, &UIManager::OnLoginDate));
 
-    // 2. The stored day and today. A text that does not read as a date counts as an earlier day.
+    // The check, and the day's reset it may run, are one change: the defaults a first start stores and
+    // the reset's counters reach the disk in one commit.
+    PrefsTransaction change;
+    // The stored day and today. A text that does not read as a date counts as an earlier day.
     const DateTime now = Config::GetDateTimeNow();
     const std::optional<DateTime> stored = DateTimeText::Parse(Config::LOGIN_DATE.Get());
 
-    // 3. A new day: store now, whose setter posts LoginDate (the reset) and completes the Login quest.
+    // A new day: store now, whose setter posts LoginDate (the reset) and completes the Login quest.
     if (!stored || DateTimeText::LocalDate(*stored) < DateTimeText::LocalDate(now)) Config::LOGIN_DATE = DateTimeText::Format(now);
 }
 
 void UIManager::OnSceneLoaded(eng::Scene& scene) {
-    // 1. Only the kept root reacts.
+    // Only the kept root reacts.
     if (instance.Get() != this) {
         eng::Engine::Get().Destroy(&gameObject());
         return;
     }
-    // 2. Every screen goes.
+    // Every screen goes.
     HideAllPopups();
     HideAllPanels();
     HideAllMainPanel();

@@ -106,15 +106,14 @@ PlayerGrenade* GameplayUI::Grenade() {
 // ---------------------------------------------------------------- creation
 
 void GameplayUI::Awake() {
-    // 1. The listeners.
+    // The listeners.
     RegisterListeners();
-    // 2. The bindings.
+    // The bindings.
     BindButtons();
-    // 3. The fills under their buttons.
+    // The fills under their buttons.
     if (eng::Image* fill = ChildComponent<eng::Image>(attackBtn.Get(), "Reload")) reloadFill = fill;
     if (eng::Image* fill = ChildComponent<eng::Image>(skillBtn.Get(), "Mask/Cooldown")) skillFill = fill;
     if (eng::Image* fill = ChildComponent<eng::Image>(grenadeBtn.Get(), "Cooldown")) grenadeFill = fill;
-    // 4.
     CheckAutoFire();
 }
 
@@ -187,11 +186,8 @@ void GameplayUI::OnDestroy() {
 // ---------------------------------------------------------------- each show
 
 void GameplayUI::OnEnable() {
-    // 1.
     ControlGate();
-    // 2.
     SetUpIconsAndRoom();
-    // 3.
     SetReload(0);
     SetSkillCooldown(0);
     SetGrenadeCooldown(0);
@@ -201,9 +197,7 @@ void GameplayUI::OnEnable() {
     const int heroId = Config::EQUIPPED_CHARACTER;
     SetUpSkillIcon(heroId);
     SetUpPortrait(heroId);
-    // 6.
     SetShown(pauseBtn, Config::LEVEL_NORMAL_UNLOCKED > kPauseFromUnlocked);
-    // 7.
     isShowQuest = false;
     LoadQuest();
     ShowOrHideQuest();
@@ -212,7 +206,6 @@ void GameplayUI::OnEnable() {
     hideQuestCall_ = eng::Tween::DelayedCall(kQuestShowSeconds, [self] {
         if (GameplayUI* hud = self.Get()) hud->HideQuest();
     }, false).SetTarget(this);
-    // 8.
     timeElapsed = 0;
     if (eng::Text* t = level.Get())
         t->text = eng::TextFormat::Format("Lv: {0} - {1}", Config::CURRENT_MAP + 1, Config::CURRENT_LEVEL + 1);
@@ -293,9 +286,7 @@ void GameplayUI::DisplayTime(float timeToDisplay) {
     GameManager* lvl = GameManager::Instance.Get();
     eng::Text* label = time.Get();
     if (!lvl || !label) return;
-    // 1.
     if (lvl->levelClear) return;
-    // 2.
     if (IsKillAllLevel()) {
         EnemyRoom* room = enemyRoom.Get();
         if (!room) return;
@@ -303,7 +294,6 @@ void GameplayUI::DisplayTime(float timeToDisplay) {
         label->text = eng::TextFormat::Format("{0}/{1}", static_cast<int>(currentEnemyLeft), static_cast<int>(totalEnemyCount));
         return;
     }
-    // 3.
     const int minutes = static_cast<int>(std::floor(timeToDisplay / 60.0f));
     const int seconds = static_cast<int>(std::floor(std::fmod(timeToDisplay, 60.0f)));
     label->text = eng::TextFormat::Format("{0:00}:{1:00}", minutes, seconds);

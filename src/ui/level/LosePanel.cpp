@@ -118,7 +118,8 @@ eng::Task<void> LosePanel::SetAnimationLose() {
     eng::SkeletonGraphic* model = heroModel.Get();
     if (!model || !model->state()) co_return;
     model->state()->SetAnimation(0, loseStart.name, false);
-    co_await eng::Delay(static_cast<int>(model->AnimationDuration(loseStart) * 1000));
+    // The start plays out in game time, whole milliseconds of it.
+    co_await eng::WaitForSeconds(static_cast<int>(model->AnimationDuration(loseStart) * 1000) / 1000.0);
     if (eng::SkeletonGraphic* again = heroModel.Get(); again && again->state()) again->state()->SetAnimation(0, loseLoop.name, true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/data/AssetsManager.h"
 #include "core/profile/Config.h"
+#include "core/profile/PrefsTransaction.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -37,6 +38,9 @@ bool InTrialScene() {
 
 std::string Amount(int n) { return fmt::format("<size=20>x</size>{}", n); }
 
+// The screen's waits run on game time: they hold while the game is paused.
+eng::WaitForSeconds GameMilliseconds(int ms) { return eng::WaitForSeconds(ms / 1000.0); }
+
 // The box a label or tile sits in.
 void ShowBox(eng::Component* inBox, bool on) {
     if (!inBox) return;
@@ -50,6 +54,33 @@ void SetActive(const eng::Handle<eng::Button>& button, bool on) {
 
 void SetWidthScale(const eng::Handle<eng::Button>& button, float x) {
     if (eng::Button* b = button.Get()) b->transform().SetLocalScale({x, 1, 1});
+}
+
+// Everything a win pays or changes, saved as one change: the first clear's fragments, the gold, the
+// next level unlocked, the best stars and the current level moved on. A kill, or the player leaving
+// while the screen animates, leaves all of it or none of it, so a replay never pays a first clear twice.
+void PayWin(int starCount, int gold, int heroId, int fragments) {
+    PrefsTransaction change;
+    if (fragments > 0) Config::SetCharacterFragment(heroId, Config::GetCharacterFragment(heroId) + fragments);
+    Config::GOLD += gold;
+    const int global = Config::CalculateCurrentLevel();
+    if (global >= Config::GetDifficultyUnlockedLevel(Config::CURRENT_DIFFICULTY) && global + 1 < Config::MAX_LEVEL) {
+        switch (Config::CURRENT_DIFFICULTY.Get()) {
+        case Config::LevelDifficulty::Normal: Config::LEVEL_NORMAL_UNLOCKED += 1; break;
+        case Config::LevelDifficulty::Hard: Config::LEVEL_HARD_UNLOCKED += 1; break;
+        case Config::LevelDifficulty::Hell: Config::LEVEL_HELL_UNLOCKED += 1; break;
+        }
+    }
+    // The last level of a difficulty opens the first level of the next one.
+    if (global == Config::MAX_LEVEL - 1) {
+        if (Config::CURRENT_DIFFICULTY.Get() == Config::LevelDifficulty::Normal && Config::LEVEL_HARD_UNLOCKED < 0)
+            Config::LEVEL_HARD_UNLOCKED = 0;
+        else if (Config::CURRENT_DIFFICULTY.Get() == Config::LevelDifficulty::Hard && Config::LEVEL_HELL_UNLOCKED < 0)
+            Config::LEVEL_HELL_UNLOCKED = 0;
+    }
+    if (StoredStars() < starCount)
+        Config::SetMapStar(Config::CURRENT_LEVEL, Config::CURRENT_MAP, static_cast<int>(Config::CURRENT_DIFFICULTY.Get()), starCount);
+    Config::CURRENT_LEVEL += 1;
 }
 } // namespace
 
@@ -140,7 +171,7 @@ eng::Task<void> WinPanel::LevelWin(int starCount, uint64_t visit) {
     for (auto& star : stars)
         if (eng::GameObject* s = star.Get()) s->SetActive(false);
     fragmentReward = 0;
-    co_await eng::Delay(kPayDelayMs);
+    co_await GameMilliseconds(kPayDelayMs);
     if (!StillHere(visit)) co_return; // left the level meanwhile: nothing more is paid
 
     const int previous = StoredStars();
@@ -148,7 +179,7 @@ eng::Task<void> WinPanel::LevelWin(int starCount, uint64_t visit) {
     goldReward = static_cast<int>(factor * static_cast<float>(Config::CalculateLevelReward()));
 
     const int difficulty = static_cast<int>(Config::CURRENT_DIFFICULTY.Get());
-    const RewardWin* reward = AssetsManager::Instance().GetRewardWin(Config::CURRENT_LEVEL + Config::CURRENT_MAP * 10, difficulty);
+    const RewardWin* reward = AssetsManager::Instance().GetRewardWin(Config::CalculateCurrentLevel(), difficulty);
     const ScriptableCharacter* hero = reward && reward->fragId >= 0 ? AssetsManager::Instance().GetCharacterByID(reward->fragId) : nullptr;
     if (previous == 0 && hero) {
         ShowBox(fragmentCharacter.Get(), true);
@@ -156,7 +187,6 @@ eng::Task<void> WinPanel::LevelWin(int starCount, uint64_t visit) {
             tile->Setup(GetRaritySpriteByTier(static_cast<int>(hero->tier)), reward->amount, *hero);
         fragmentID = reward->fragId;
         fragmentReward = reward->amount;
-        Config::SetCharacterFragment(fragmentID, Config::GetCharacterFragment(fragmentID) + fragmentReward);
     } else {
         if (previous == 0 && reward && reward->fragId >= 0)
             eng::Log::Error("WinPanel: the level reward names hero {}, which the catalogue lacks; no fragments", reward->fragId);
@@ -164,14 +194,16 @@ eng::Task<void> WinPanel::LevelWin(int starCount, uint64_t visit) {
     }
 
     if (eng::Text* label = goldAmount.Get()) label->text = Amount(goldReward);
-    Config::GOLD += goldReward;
+    // The screen's tests below read the unlocked level as it was before this win.
+    const int unlockedBefore = Config::LEVEL_NORMAL_UNLOCKED;
+    PayWin(starCount, goldReward, fragmentID, fragmentReward);
     doublePaid_ = false;
     payVisit_ = visit;
     eng::Log::Info("Win: {} stars, {} gold, {} fragments", starCount, goldReward, fragmentReward);
 
     SetActive(nextBtn, true);
     SetActive(x2RewardBtn, true);
-    const bool collapse = Config::LEVEL_NORMAL_UNLOCKED > 2;
+    const bool collapse = unlockedBefore > 2;
     if (collapse) {
         SetWidthScale(nextBtn, 0);
         SetWidthScale(menuBtn, 0);
@@ -181,21 +213,11 @@ eng::Task<void> WinPanel::LevelWin(int starCount, uint64_t visit) {
     if (!StillHere(visit)) co_return;
 
     ShowStars(starCount);
-    if (Config::LEVEL_NORMAL_UNLOCKED < 1) {
+    if (unlockedBefore < 1) {
         if (eng::Button* b = nextBtn.Get()) UIManager::Instance().SetTutorial(&b->gameObject());
-    } else if (Config::LEVEL_NORMAL_UNLOCKED <= 2 && Config::CAN_CLAIM_REWARD_DAILY_QUEST) {
+    } else if (unlockedBefore <= 2 && Config::CAN_CLAIM_REWARD_DAILY_QUEST) {
         if (eng::Button* b = menuBtn.Get()) UIManager::Instance().SetTutorial(&b->gameObject());
     }
-
-    const int global = Config::CURRENT_LEVEL + Config::CURRENT_MAP * 10;
-    if (global >= Config::GetDifficultyUnlockedLevel(Config::CURRENT_DIFFICULTY) && global + 1 < Config::MAX_LEVEL) {
-        switch (Config::CURRENT_DIFFICULTY.Get()) {
-        case Config::LevelDifficulty::Normal: Config::LEVEL_NORMAL_UNLOCKED += 1; break;
-        case Config::LevelDifficulty::Hard: Config::LEVEL_HARD_UNLOCKED += 1; break;
-        case Config::LevelDifficulty::Hell: Config::LEVEL_HELL_UNLOCKED += 1; break;
-        }
-    }
-    if (StoredStars() < starCount) Config::SetMapStar(Config::CURRENT_LEVEL, Config::CURRENT_MAP, difficulty, starCount);
 
     if (eng::Button* b = nextBtn.Get()) {
         b->onClick.RemoveAllListeners();
@@ -205,9 +227,8 @@ eng::Task<void> WinPanel::LevelWin(int starCount, uint64_t visit) {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener([this] { AskDouble(); }, this);
     }
-    Config::CURRENT_LEVEL += 1;
 
-    co_await eng::Delay(kGrowDelayMs);
+    co_await GameMilliseconds(kGrowDelayMs);
     if (!StillHere(visit) || !collapse) co_return;
     for (auto* button : {nextBtn.Get(), menuBtn.Get()})
         if (button) eng::Tween::ScaleX(button->transform(), 1.0f, kGrowDuration).SetEase(eng::Ease::Flash).SetTarget(button);
@@ -218,7 +239,7 @@ eng::Task<void> WinPanel::TryCharacterWin(uint64_t visit) {
         if (eng::GameObject* s = star.Get()) s->SetActive(false);
     ShowBox(gemAmount.Get(), true);
     ShowBox(goldAmount.Get(), false);
-    co_await eng::Delay(kPayDelayMs);
+    co_await GameMilliseconds(kPayDelayMs);
     if (!StillHere(visit)) co_return;
     if (eng::Text* label = gemAmount.Get()) label->text = Amount(kTrialGems);
     Config::GEM += kTrialGems;
@@ -258,8 +279,11 @@ void WinPanel::GiveDoubleRewardCallback(AdsManager::ADS_CALLBACK_STATE state) {
     // Once per win, and only while its level is still loaded.
     if (doublePaid_ || payVisit_ != sceneVisit_) return;
     doublePaid_ = true;
-    Config::GOLD += goldReward;
-    if (fragmentReward > 0) Config::SetCharacterFragment(fragmentID, Config::GetCharacterFragment(fragmentID) + fragmentReward);
+    {
+        PrefsTransaction change;
+        Config::GOLD += goldReward;
+        if (fragmentReward > 0) Config::SetCharacterFragment(fragmentID, Config::GetCharacterFragment(fragmentID) + fragmentReward);
+    }
     eng::Log::Info("Win doubled: {} gold, {} fragments", goldReward, fragmentReward);
     SceneTransition::Instance().LoadMainMenu();
 }

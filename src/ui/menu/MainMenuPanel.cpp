@@ -26,6 +26,12 @@ void Show(const eng::Handle<eng::GameObject>& dot, bool on) {
 void Point(const eng::Handle<eng::Button>& button) {
     if (eng::Button* b = button.Get()) UIManager::Instance().SetTutorial(&b->gameObject());
 }
+
+// The screens a pointer may send the player to must be built: a button whose screen is not under the UI
+// root yet does nothing, and the overlay would hold the player there with no way on.
+constexpr const char* kRosterScreen = "CharacterSelectPanel";
+constexpr const char* kQuestScreen = "QuestPanel";
+bool Built(const char* screen) { return UIManager::Instance().HasScreen(screen); }
 } // namespace
 
 void MainMenuPanel::Reflect(eng::Fields<MainMenuPanel>& f) {
@@ -77,23 +83,31 @@ void MainMenuPanel::OnDestroy() {
 void MainMenuPanel::OnEnable() {
     RandomSpecialOffer();
     if (Config::LEVEL_NORMAL_UNLOCKED < 2) Point(playBtn);
-    else if (!Config::CheckOwnedCharacter(0)) Point(characterBtn);
-    else if (Config::LEVEL_NORMAL_UNLOCKED == 3 && Config::CAN_CLAIM_REWARD_DAILY_QUEST) Point(questBtn);
+    else if (!Config::CheckOwnedCharacter(0) && Built(kRosterScreen)) Point(characterBtn);
+    else if (Config::LEVEL_NORMAL_UNLOCKED == 3 && Config::CAN_CLAIM_REWARD_DAILY_QUEST && Built(kQuestScreen)) Point(questBtn);
+    // No pointer: one left from the screen before (the win screen's on its menu button) must not stay.
+    else UIManager::Instance().TurnOffTutorial();
     if (!Config::RATE && Config::RATING_POPUP && Config::LEVEL_NORMAL_UNLOCKED >= Config::RATING_LOCATION)
         eng::Log::Info("Screen: rating prompt");
 }
 
 void MainMenuPanel::Play() {
+    // Once three normal levels are cleared the level select takes over; before, the next level starts
+    // at once, free of energy.
+    if (Config::LEVEL_NORMAL_UNLOCKED > 2) {
+        UIManager::Instance().ShowLevelSelectPanel(true);
+        return;
+    }
     UIManager::Instance().TurnOffTutorial();
     // The level select would store its choice as a map and a place in it; the current level may have
     // run past the map's tenth level.
-    const int next = Config::CURRENT_MAP * 10 + Config::CURRENT_LEVEL;
+    const int next = Config::CalculateCurrentLevel();
     if (next >= Config::MAX_LEVEL) {
         eng::Log::Info("Main menu: every level has been played");
         return;
     }
-    Config::CURRENT_MAP = next / 10;
-    Config::CURRENT_LEVEL = next % 10;
+    Config::CURRENT_MAP = next / Config::LEVELS_PER_MAP;
+    Config::CURRENT_LEVEL = next % Config::LEVELS_PER_MAP;
     SceneTransition::Instance().LoadLevel(Config::CURRENT_LEVEL);
 }
 

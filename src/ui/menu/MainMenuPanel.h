@@ -3,7 +3,8 @@
 // meta-game screens, the notification dots of the shop, the quests and the free shop, and the tutorial
 // pointer of the first levels. It lives under the UI root for the whole run.
 //
-// Until the level select exists, play always starts the next level directly, at no energy cost.
+// Play opens the level select once three normal levels are cleared; before that it starts the next level
+// directly, at no energy cost.
 #include <vector>
 
 #include "core/events/EventDispatcher.h"
@@ -25,7 +26,7 @@ public:
 
     static void Reflect(eng::Fields<MainMenuPanel>& f);
 
-    // Starts the next level.
+    // Opens the level select, or starts the next level while the first levels are played.
     void Play();
     void UpdateKey();
     void DoneQuest();

@@ -457,6 +457,11 @@ TEST(DataAssetsLoadTest, BrokenFilesAreRefusedNamingFileAndField) {
          "shop_items.json: shopItems[12].chestType: no chest LuckyChest"},
         {"file that is no JSON", [](const fs::path& d) { WriteText(d / "star_quests.json", "{\"starQuests\": ["); }, "star_quests.json: invalid JSON"},
         {"missing file", [](const fs::path& d) { fs::remove(d / "avatar_map.json"); }, "avatar_map.json: cannot be read"},
+        {"hero without hit points", [](const fs::path& d) { EditJson(d / "heroes.json", [](json& j) { j["heroes"][6]["baseCharacterHP"] = 0; }); },
+         "heroes.json: heroes[6].baseCharacterHP: must be above 0"},
+        {"hero losing hit points by upgrade",
+         [](const fs::path& d) { EditJson(d / "heroes.json", [](json& j) { j["heroes"][1]["HPPerUpgrade"] = -3; }); },
+         "heroes.json: heroes[1].HPPerUpgrade: must not be negative"},
     };
     for (const BrokenCase& broken : cases) {
         SCOPED_TRACE(broken.name);

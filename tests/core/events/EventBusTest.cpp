@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/events/EventDispatcher.h"
 #include "engine/core/Engine.h"
 
@@ -92,8 +94,35 @@ TEST_F(BusTest, PayloadsCarryTheTableTypesAndDestroyedListenersAreNeverCalled) {
     EXPECT_EQ(target.AsTransform(), nullptr) << "a transform payload reads as gone once destroyed";
 }
 
+TEST_F(BusTest, AFailingCallbackEndsThePostAndLeavesTheChainWorking) {
+    auto* a = Make("A");
+    const EventCallback thrower = EventCallback::Lambda(this, [&](const EventPayload&) {
+        log.push_back("thrower");
+        throw std::runtime_error("broken listener");
+    });
+    const EventCallback after = EventCallback::Bind(a, &Listener::OnHit);
+    bus().RegisterListener(EventID::LevelFail, thrower);
+    bus().RegisterListener(EventID::LevelFail, after);
+    EXPECT_THROW(bus().PostEvent(EventID::LevelFail), std::runtime_error) << "the failure reaches the poster";
+    EXPECT_EQ(log, (std::vector<std::string>{"thrower"})) << "the later callbacks are not called by that post";
+
+    // The failed post is over: removals take effect, and the emptied id leaves on its next post.
+    bus().RemoveListener(EventID::LevelFail, thrower);
+    bus().RemoveListener(EventID::LevelFail, after);
+    log.clear();
+    bus().PostEvent(EventID::LevelFail);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(bus().HasId(EventID::LevelFail));
+}
+
 struct Manager : game::Singleton<Manager> {
     int value = 0;
+};
+
+// Reads the manager in its own creation step, as an earlier component of a loading scene may.
+struct EarlyReader : eng::Component {
+    Manager* seen = nullptr;
+    void Awake() override { seen = &Manager::Instance(); }
 };
 
 TEST_F(BusTest, SingletonKeepsOneInstanceAcrossCopies) {
@@ -112,15 +141,20 @@ TEST_F(BusTest, SingletonKeepsOneInstanceAcrossCopies) {
 }
 
 TEST_F(BusTest, AnInstanceReadBeforeItsCreationStepKeepsItself) {
-    // A scene object whose creation step has not run yet, found by a read of Instance.
+    // One object carries a reader and then the manager: waking it runs the reader's creation step first,
+    // whose read of Instance finds and stores the manager before the manager's own creation step runs.
     auto* holder = engine.CreateGameObject("Holder");
     holder->SetActive(false);
+    auto* reader = holder->AddComponent<EarlyReader>();
     auto* parked = holder->AddComponent<Manager>();
     parked->value = 42; // designer value
-    holder->SetActive(true); // wakes: Awake runs once
+    holder->SetActive(true);
+    engine.RunFrame(); // destructions are carried out at the end of a frame
+    ASSERT_NE(engine.Find("Holder"), nullptr) << "the manager's object survives its own creation step";
+    EXPECT_EQ(reader->seen, parked) << "the early read found the scene's manager, not a bare new one";
     EXPECT_EQ(&Manager::Instance(), parked);
     EXPECT_EQ(Manager::Instance().value, 42);
-    EXPECT_NE(engine.Find("Holder"), nullptr);
+    EXPECT_EQ(parked->gameObject().scene(), engine.persistentScene()) << "it is kept across scene loads";
 }
 
 } // namespace

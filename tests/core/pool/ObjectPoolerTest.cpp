@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
 
 namespace game {
@@ -165,6 +166,23 @@ TEST_F(PoolTest, UnservedTagsAndBrokenTemplatesGiveNothing) {
     EXPECT_EQ(pool.GetPooledObject("Enemy"), nullptr);
     EXPECT_EQ(pool.GetPooledObject(""), nullptr);
     EXPECT_EQ(pool.pooledObjects.size(), 1u);
+}
+
+TEST_F(PoolTest, APoolPastTheStatedMaximumIsADataError) {
+    std::vector<std::string> lines;
+    eng::Log::SetSink([](eng::LogLevel, std::string_view m, void* u) { static_cast<std::vector<std::string>*>(u)->emplace_back(m); },
+                      &lines);
+    const auto json = eng::Json::parse(R"({"name": "Owner", "components": [{"type": "ObjectPooler", "itemsToPool": [)" +
+                                       Item("Coin", ObjectPoolItem::kMaxAmountToPool + 1, false) + "]}]}");
+    EXPECT_EQ(eng::SceneLoader::InstantiateJson(json), nullptr);
+    eng::Log::SetSink(nullptr, nullptr);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("amountToPool"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find("outside"), std::string::npos) << lines.back();
+    // The maximum itself is allowed.
+    ObjectPooler& pool = MakePool("[" + Item("Coin", ObjectPoolItem::kMaxAmountToPool, false) + "]");
+    engine.RunFrame();
+    EXPECT_EQ(pool.pooledObjects.size(), static_cast<size_t>(ObjectPoolItem::kMaxAmountToPool));
 }
 
 } // namespace

@@ -59,14 +59,14 @@ TEST_F(HeroRulesTest, EvolveTakesFragmentsStageByStage) {
         Config::SetCharacterUpgrade(5, c.record);
         Config::SetCharacterFragment(5, c.fragments);
         const int requirement = Config::GetEvolveRequirement(5);
-        const bool evolable = Config::GetEvolable(5);
+        const bool evolvable = Config::GetEvolvable(5);
         Config::Evolve(5);
         EXPECT_EQ(Config::CheckOwnedCharacter(5), c.owns) << c.what;
         EXPECT_EQ(Config::GetEvolve(5), c.stage) << c.what;
         EXPECT_EQ(Config::GetCharacterFragment(5), c.fragmentsLeft) << c.what;
         EXPECT_EQ(Config::UPGRADE_NUM, c.upgradeNum) << c.what;
         EXPECT_EQ(DailyLoot(DQ::UpgradeHero), c.upgradeNum) << c.what;
-        EXPECT_EQ(evolable, c.record[0] < 4 && c.fragments >= requirement) << c.what;
+        EXPECT_EQ(evolvable, c.record[0] < 4 && c.fragments >= requirement) << c.what;
     }
     EXPECT_GT(Config::GetEvolveFactor(5), 0.0f) << "the last stage keeps its factor";
 }
@@ -74,7 +74,8 @@ TEST_F(HeroRulesTest, EvolveTakesFragmentsStageByStage) {
 TEST_F(HeroRulesTest, EvolveRequirementsAndFactorsByStage) {
     Config::BuyCharacter(0);
     const int requirement[] = {20, 30, 50, 70, 999, 999};
-    const float factor[] = {1.0f, 1.1f, 1.3f, 1.6f, 2.0f, 0.0f};
+    // A stored stage past the last reads as the last, so its factor never zeroes the hero's stats.
+    const float factor[] = {1.0f, 1.1f, 1.3f, 1.6f, 2.0f, 2.0f};
     for (int stage = 0; stage <= 5; ++stage) {
         Config::SetCharacterUpgrade(0, Record{stage, 0, 0, 0});
         EXPECT_EQ(Config::GetEvolveRequirement(0), requirement[stage]) << stage;

@@ -20,11 +20,11 @@ TEST_F(LevelRulesTest, LevelRewardIsSinglePrecisionTruncatedAndHalved) {
         EXPECT_EQ(Config::CalculateLevelReward(), c.reward) << c.map << "/" << c.level;
         EXPECT_EQ(Config::CalculateCurrentLevel(), c.map * 10 + c.level);
     }
-    Config::CURRENT_MAP = 12; // no factor: the nearest one, with a log line
+    Config::CURRENT_MAP = 12; // no such map: read as the first one, with a log line
     Config::CURRENT_LEVEL = 0;
     Config::CURRENT_DIFFICULTY = Difficulty::Normal;
-    EXPECT_EQ(Config::CalculateLevelReward(), 1500);
-    EXPECT_TRUE(Logged("no reward factor"));
+    EXPECT_EQ(Config::CalculateLevelReward(), 375);
+    EXPECT_TRUE(Logged("\"current_map\" holds 12"));
 }
 
 TEST_F(LevelRulesTest, UnlockWritesClampAndCountBosses) {

@@ -60,11 +60,13 @@ private:
     std::thread thread_;
 };
 
-std::vector<uint8_t> Reply(DateTime serverTime, uint32_t fraction, size_t size = 48, uint8_t header = 0x24) {
+// A server reply (stratum 2 unless given) carrying `serverTime` as its transmit time.
+std::vector<uint8_t> Reply(DateTime serverTime, uint32_t fraction, size_t size = 48, uint8_t header = 0x24, uint8_t stratum = 2) {
     const int64_t unixSeconds = std::chrono::duration_cast<std::chrono::seconds>(serverTime.time_since_epoch()).count();
     const auto seconds = static_cast<uint32_t>(unixSeconds + kNtpToUnix);
     std::vector<uint8_t> packet(48, 0);
     packet[0] = header;
+    packet[1] = stratum;
     for (int i = 0; i < 4; ++i) {
         packet[40 + i] = static_cast<uint8_t>(seconds >> (24 - 8 * i));
         packet[44 + i] = static_cast<uint8_t>(fraction >> (24 - 8 * i));
@@ -84,6 +86,7 @@ TEST_F(NetworkTimeTest, OffsetIsServerMinusDeviceOrZeroOnAnyFailure) {
     const std::vector<uint8_t> zero(48, 0);
     std::vector<uint8_t> zeroTransmit = zero;
     zeroTransmit[0] = 0x24;
+    zeroTransmit[1] = 2;
     const Case cases[] = {
         {"same time", Reply(now, 0), 0ms},
         {"two hours ahead", Reply(now + 2h, 0), std::chrono::milliseconds(2h)},
@@ -93,6 +96,8 @@ TEST_F(NetworkTimeTest, OffsetIsServerMinusDeviceOrZeroOnAnyFailure) {
         {"short reply", Reply(now + 2h, 0, 47), std::nullopt},
         {"zero transmit time", zeroTransmit, std::nullopt},
         {"reply in client mode", Reply(now + 2h, 0, 48, 0x1B), std::nullopt},
+        {"unsynchronised server (leap indicator 3)", Reply(now + 2h, 0, 48, 0xE4), std::nullopt},
+        {"refusal (stratum 0)", Reply(now + 2h, 0, 48, 0x24, 0), std::nullopt},
     };
     for (const Case& c : cases) {
         Config::ResetStatics();

@@ -43,6 +43,8 @@ TEST(DateTimeTextTest, TextsThatAreNotTheGeneralPatternReadAsNothing) {
         "01/01/2024T10:00:00",  // wrong separator
         "01/01/2024 10:00:00 PM",
         "0a/01/2024 10:00:00",
+        "01/01/0001 00:00:00",  // before the years the clock can hold
+        "12/31/9999 23:59:59",  // after them
     };
     for (const char* text : cases) EXPECT_FALSE(dt::Parse(text).has_value()) << text;
 }
@@ -64,6 +66,8 @@ TEST(DateTimeTextTest, Iso8601KeepsTheLocalOffsetAndReadsOthers) {
         {"2024-13-20T10:00:00Z", std::nullopt},
         {"2024-06-20T10:00:00.Z", std::nullopt},
         {"06/20/2024 10:00:00", std::nullopt},
+        {"0001-01-01T00:00:00Z", std::nullopt},
+        {"9999-12-31T23:59:59+00:00", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(dt::ParseIso8601(c.text), c.expected) << c.text;
 }

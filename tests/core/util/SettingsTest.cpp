@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "core/profile/TimeServerSetting.h"
 #include "core/util/SettingsFile.h"
@@ -76,6 +79,34 @@ TEST(SettingsFileTest, MissingOrBrokenFilesReadAsNoSettings) {
         EXPECT_EQ(game::SettingsFile::Read(dir.string()), c.expected) << c.text;
     }
     fs::remove_all(dir);
+}
+
+// What stands under the settings file's name is not always a file: none of these may stall or load.
+TEST(SettingsFileTest, OnlyRegularFilesOfBoundedSizeAreRead) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a FIFO with no writer", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+        {"a directory", [](const std::string& path) { fs::create_directory(path); }, "not a regular file"},
+        {"two megabytes", [](const std::string& path) { std::ofstream(path) << "{\"a\":\"" << std::string(2 << 20, 'x') << "\"}"; },
+         "more than the"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = fs::temp_directory_path() / ("settings-test-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir);
+        c.make(game::SettingsFile::PathIn(dir.string()));
+        static std::string lines;
+        lines.clear();
+        eng::Log::SetSink([](eng::LogLevel, std::string_view line, void*) { lines += std::string(line) + "\n"; }, nullptr);
+        EXPECT_EQ(game::SettingsFile::Read(dir.string()), nlohmann::json::object());
+        eng::Log::SetSink(nullptr, nullptr);
+        EXPECT_NE(lines.find(c.logged), std::string::npos) << lines;
+        fs::remove_all(dir);
+    }
 }
 
 } // namespace

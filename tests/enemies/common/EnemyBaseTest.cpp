@@ -1,10 +1,14 @@
 // The enemy framework on the melee walker: strength by level number, waking, searching, patrol, chase,
 // the attack landing at the animation's damage event, damage intake and death.
+#include <algorithm>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "../EnemyFixture.h"
 #include "core/pool/ObjectPooler.h"
 #include "enemies/regular/EnemyNormal.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/render/TextMesh.h"
 
 namespace enemy_test {
@@ -57,6 +61,32 @@ TEST_F(EnemyBaseTest, HitPointsAndDamageGrowEveryThreeLevelsRoundingDifferently)
         EXPECT_EQ(w->maxHP, c.grownHP);
         EXPECT_EQ(w->currentHP, c.grownHP);
         EXPECT_EQ(w->dmg, c.grownDmg);
+    }
+}
+
+TEST_F(EnemyBaseTest, AStoredLevelPastTheLastGivesTheDefaultStrengthAndHugeStepsStopAtTheIntLimit) {
+    // A damaged profile: the level reads as the first one, so the enemy keeps its base strength.
+    Config::CURRENT_MAP = 0;
+    Config::CURRENT_LEVEL = 2000000;
+    EnemyNormal* w = Spawn<EnemyNormal>("EnemyNormal", {30, 0, 0}, {{"maxHP", 15}, {"dmg", 15}});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->maxHP, 15);
+    EXPECT_EQ(w->dmg, 15);
+
+    // Growth is a loop: millions of steps neither exhaust the stack nor wrap below zero.
+    struct Case { int hp, dmg, steps, expectedHP, expectedDmg; };
+    const Case cases[] = {
+        {15, 15, 2000000, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+        {5, 5, 2000000, std::numeric_limits<int>::max(), 5}, // damage 5 never grows
+        {0, 0, 2000000, 0, 0},
+        {15, 15, 0, 15, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hp << "/" << c.dmg << " over " << c.steps << " steps");
+        w->maxHP = c.hp;
+        w->dmg = c.dmg;
+        EXPECT_EQ(w->CalculateHPByStep(c.steps), c.expectedHP);
+        EXPECT_EQ(w->CalculateDamageByStep(c.steps), c.expectedDmg);
     }
 }
 
@@ -213,6 +243,29 @@ TEST_F(EnemyBaseTest, AGrenadeKillPaysPostsItsEventsInOrderAndTheBodyGoesLater) 
     EXPECT_EQ(go->transform().Find("Center"), nullptr);
     Seconds(2.1);
     EXPECT_FALSE(corpse.Get());
+}
+
+TEST_F(EnemyBaseTest, ADeadWalkerHopsTipsOverAndLiesOnTheFloorUntilItGoes) {
+    EnemyNormal* w = Walker(5);
+    Seconds(0.4);
+    eng::GameObject* go = &w->gameObject();
+    eng::Handle<eng::GameObject> corpse(go);
+    eng::SkeletonAnimation* figure = go->GetComponent<eng::SkeletonAnimation>();
+    ASSERT_TRUE(figure && figure->skeleton());
+    const float standing = go->transform().position().y;
+    w->TakeDmg(w->currentHP, 0, false);
+    float highest = standing;
+    for (int i = 0; i < 90; ++i) { // the dead animation lasts a second
+        Frames(1);
+        highest = std::max(highest, go->transform().position().y);
+    }
+    // The death impulse lifts the body a little; it does not throw it off the screen.
+    EXPECT_LT(highest - standing, 1.0f);
+    ASSERT_TRUE(corpse.Get());
+    EXPECT_NEAR(go->transform().position().y, standing, 0.05f) << "back on the floor";
+    EXPECT_NEAR(figure->skeleton()->bones().front().rotation, EnemyState::kFallAngle, 1e-3f) << "lying down";
+    Seconds(0.4);
+    EXPECT_NEAR(figure->skeleton()->bones().front().rotation, EnemyState::kFallAngle, 1e-3f) << "and stays down";
 }
 
 TEST_F(EnemyBaseTest, TheKillingHitShowsItsFullDamage) {

@@ -1,9 +1,11 @@
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -13,23 +15,9 @@
 namespace eng {
 namespace {
 
-// Sets SDL_AUDIODRIVER for one test and puts the old value back.
-class AudioDriverEnv {
-public:
-    explicit AudioDriverEnv(const char* driver) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
-        setenv("SDL_AUDIODRIVER", driver, 1);
-    }
-    ~AudioDriverEnv() {
-        if (old_) {
-            setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-
-private:
-    std::optional<std::string> old_;
+// Sets (nullptr: clears) SDL_AUDIODRIVER for one test and puts the old value back.
+struct AudioDriverEnv : testsupport::ScopedEnv {
+    explicit AudioDriverEnv(const char* driver) : ScopedEnv("SDL_AUDIODRIVER", driver) {}
 };
 
 struct WarningCounter {
@@ -112,6 +100,25 @@ TEST(SdlAudioDeviceTest, FallsBackToSilenceWithOneWarning) {
     EXPECT_FLOAT_EQ(device.ChannelVolume("Music"), 0.4f);
     EXPECT_EQ(counter.warnings, 1);
     device.Shutdown();
+}
+
+// Without a sound card the device's warning is the one line on standard error: the audio libraries'
+// own error lines (a dozen from ALSA) are kept off it.
+TEST(SdlAudioDeviceTest, NoSoundCardPrintsOnlyTheWarning) {
+    for (const char* driver : {"alsa", static_cast<const char*>(nullptr)}) { // nullptr: SDL's own choice
+        const std::string name = driver ? driver : "(default)";
+        AudioDriverEnv env(driver);
+        WarningCounter counter;
+        testing::internal::CaptureStderr();
+        SdlAudioDevice device;
+        const bool opened = device.Init();
+        device.Shutdown();
+        const std::string printed = testing::internal::GetCapturedStderr();
+        if (opened) continue; // this machine has sound
+        EXPECT_EQ(counter.warnings, 1) << name;
+        EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << name << ":\n" << printed;
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << name << ":\n" << printed;
+    }
 }
 
 } // namespace

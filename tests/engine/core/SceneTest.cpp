@@ -21,6 +21,15 @@ ENG_REGISTER_COMPONENT(Linker, [](eng::Fields<Linker>& f) {
     f("speed", &Linker::speed)("waves", &Linker::waves)("friend", &Linker::friendObject)("friendRecorder", &Linker::friendRecorder);
 });
 
+// A scene whose one root has `depth` levels of children below it.
+std::string NestedScene(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
 // A scene folder of its own per test.
 struct SceneTest : EngineTest {
     fs::path dir;
@@ -106,7 +115,7 @@ TEST_F(SceneTest, ReferencesArraysAndPrefabsLoad) {
 }
 
 TEST_F(SceneTest, BrokenDataNamesFileObjectAndFieldAndLoadsNothing) {
-    struct Case { const char* text; std::vector<std::string> mustName; };
+    struct Case { std::string text; std::vector<std::string> mustName; };
     const std::vector<Case> cases = {
         {R"({"objects": [{"name": "X", "components": [{"type": "NoSuchType"}]}]})", {"Second.json", "\"X\"", "NoSuchType"}},
         {R"({"objects": [{"name": "X", "components": [{"type": "Linker", "sped": 1}]}]})", {"\"X\"", "Linker", "sped"}},
@@ -116,6 +125,9 @@ TEST_F(SceneTest, BrokenDataNamesFileObjectAndFieldAndLoadsNothing) {
         {R"({"objects": [{"name": "X", "colour": 1}]})", {"\"X\"", "colour"}},
         {R"({"objects": [{"name": "X", "prefab": "Missing"}]})", {"Missing"}},
         {R"({"objects": [ )", {"Second.json", "JSON"}},
+        {NestedScene(100000), {"Second.json", "nest more than"}},
+        {NestedScene(33), {"Second.json", "nest more than"}},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Camera", "orthographicSize": 0}]}]})", {"\"X\"", "orthographicSize", "outside"}},
     };
     Write("scenes/First.json", R"({"objects": [{"name": "Old"}]})");
     ASSERT_FALSE(LoadAndWait("First")->failed);
@@ -130,6 +142,13 @@ TEST_F(SceneTest, BrokenDataNamesFileObjectAndFieldAndLoadsNothing) {
         ASSERT_EQ(lines.size(), 1u) << c.text;
         for (const auto& needle : c.mustName) EXPECT_NE(lines[0].find(needle), std::string::npos) << lines[0] << " lacks " << needle;
     }
+}
+
+TEST_F(SceneTest, ObjectsNestedAsDeepAsTheLimitLoad) {
+    Write("scenes/Second.json", NestedScene(32));
+    auto op = LoadAndWait("Second");
+    ASSERT_FALSE(op->failed);
+    EXPECT_EQ(engine.activeScene()->name(), "Second");
 }
 
 } // namespace

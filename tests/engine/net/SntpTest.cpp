@@ -22,9 +22,11 @@ using std::chrono::system_clock;
 
 constexpr int64_t kNtpToUnix = 2208988800;
 
-std::vector<uint8_t> MakeReply(uint32_t seconds, uint32_t fraction, uint8_t header = 0x24 /* v4, server */) {
+std::vector<uint8_t> MakeReply(uint32_t seconds, uint32_t fraction, uint8_t header = 0x24 /* v4, server */,
+                               uint8_t stratum = 2) {
     std::vector<uint8_t> packet(48, 0);
     packet[0] = header;
+    packet[1] = stratum;
     for (int i = 0; i < 4; ++i) {
         packet[40 + i] = static_cast<uint8_t>(seconds >> (24 - 8 * i));
         packet[44 + i] = static_cast<uint8_t>(fraction >> (24 - 8 * i));
@@ -104,6 +106,7 @@ TEST(SntpTest, ReadsTransmitTimeOfServerReply) {
         {"half-second fraction", MakeReply(now, 1u << 31), nowTime + 500ms},
         {"fraction truncates", MakeReply(now, 0xFFFFFFFF), nowTime + 999ms},
         {"version 3 server", MakeReply(now, 0, 0x1C), nowTime},
+        {"leap second announced (leap indicator 1)", MakeReply(now, 0, 0x64), nowTime},
         {"longer reply", [&] { auto r = MakeReply(now, 0); r.resize(68, 0xAA); return r; }(), nowTime},
         {"next era", MakeReply(1000, 0), era1 + 1000s},
         {"last second of era 0", MakeReply(0xFFFFFFFF, 0), era1 - 1s},
@@ -136,6 +139,8 @@ TEST(SntpTest, RejectsRepliesThatCarryNoServerTime) {
         {"zero transmit time", MakeReply(0, 0), "no transmit time"},
         {"client mode echoed", MakeReply(now, 0, 0x1B), "not from a server"},
         {"broadcast mode", MakeReply(now, 0, 0x25), "not from a server"},
+        {"leap indicator 3", MakeReply(now, 0, 0xE4), "not synchronised"},
+        {"stratum 0", MakeReply(now, 0, 0x24, 0), "refused"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "support/FaultyVfs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -289,12 +291,14 @@ TEST_F(PreferenceStoreTest, FailedWritesKeepThePreviousValues) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << "2: open, 3: setrlimit, 4: memory changed, 5: not one error line per write";
 
-    PreferenceStore store;
-    ASSERT_TRUE(store.Open(path_));
-    ExpectHolds(store, {"name", std::string("before")});
-    ExpectHolds(store, {"count", 1});
-    store.SetString("name", "after"); // the store is still writable once space is back
-    PreferenceStore reopened;
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(path_));
+        ExpectHolds(store, {"name", std::string("before")});
+        ExpectHolds(store, {"count", 1});
+        store.SetString("name", "after"); // the store is still writable once space is back
+    }
+    PreferenceStore reopened; // one store at a time per file
     ASSERT_TRUE(reopened.Open(path_));
     ExpectHolds(reopened, {"name", std::string("after")});
 }
@@ -388,6 +392,249 @@ TEST_F(PreferenceStoreTest, OpenFailsOnlyWhenNoStoreCanBeMade) {
     EXPECT_FALSE(store.HasKey("gold"));
     EXPECT_EQ(store.GetInt("gold", 9), 9);
     EXPECT_EQ(CountLines(LogLevel::Error, "'gold'"), 1);
+}
+
+// A store holding a few values, closed again, as the last run of the game left it.
+void MakeHealthyStore(const std::string& path) {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(path));
+    store.SetInt("gold", 150);
+    store.SetString("name", "Hero");
+}
+
+void ExpectHealthyStore(const std::string& path) {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(path));
+    ExpectHolds(store, {"gold", 150});
+    ExpectHolds(store, {"name", std::string("Hero")});
+}
+
+class FaultyFilesTest : public PreferenceStoreTest {
+protected:
+    void SetUp() override {
+        PreferenceStoreTest::SetUp();
+        testsupport::FaultyVfs::Install();
+    }
+    void TearDown() override {
+        testsupport::FaultyVfs::Uninstall();
+        PreferenceStoreTest::TearDown();
+    }
+};
+
+TEST_F(FaultyFilesTest, TroubleAtOpenLeavesAHealthyStoreWhereItIs) {
+    using testsupport::FileFault;
+    const struct Case {
+        const char* name;
+        FileFault fault;
+    } cases[] = {
+        {"full disk", FileFault::FullDisk},
+        {"I/O error", FileFault::IoError},
+        {"no rights to the file", FileFault::NoAccess},
+        {"read-only file", FileFault::ReadOnly},
+        {"file busy", FileFault::Busy},
+    };
+    MakeHealthyStore(path_);
+    const std::string healthyBytes = ReadFile(path_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines_.clear();
+        testsupport::FaultyVfs::fault = c.fault;
+        {
+            PreferenceStore store;
+            EXPECT_FALSE(store.Open(path_));
+            EXPECT_FALSE(store.IsOpen());
+        }
+        testsupport::FaultyVfs::fault = FileFault::None;
+        EXPECT_EQ(CountLines(LogLevel::Error, path_), 1) << "one clear line says why";
+        EXPECT_EQ(CountLines(LogLevel::Error, "left as it is"), 1);
+        EXPECT_TRUE(DamagedCopies().empty()) << "a healthy store was moved aside";
+        EXPECT_TRUE(ReadFile(path_) == healthyBytes) << "the store file was changed";
+        ExpectHealthyStore(path_);
+    }
+}
+
+TEST_F(FaultyFilesTest, ADiskThatFillsDuringAChangeUndoesAllOfIt) {
+    auto owned = std::make_unique<PreferenceStore>();
+    PreferenceStore& store = *owned;
+    ASSERT_TRUE(store.Open(path_));
+    store.SetInt("gold", 150);
+    store.SetString("name", "Hero");
+
+    store.BeginTransaction();
+    store.SetInt("gold", 400);
+    store.BeginTransaction(); // a nested change joins the outer one
+    store.SetString("level", "3");
+    store.DeleteKey("name");
+    EXPECT_TRUE(store.EndTransaction());
+    // Reads follow the writes at once, before anything is committed.
+    EXPECT_EQ(store.GetInt("gold", -1), 400);
+    EXPECT_FALSE(store.HasKey("name"));
+    testsupport::FaultyVfs::fault = testsupport::FileFault::FullDisk;
+    lines_.clear();
+    EXPECT_FALSE(store.EndTransaction());
+    testsupport::FaultyVfs::fault = testsupport::FileFault::None;
+
+    EXPECT_EQ(CountLines(LogLevel::Error, "undone"), 1);
+    ExpectHolds(store, {"gold", 150});
+    ExpectHolds(store, {"name", std::string("Hero")});
+    EXPECT_FALSE(store.HasKey("level"));
+    store.SetInt("gold", 160); // the store takes writes again once space is back
+    owned.reset();
+    PreferenceStore reopened;
+    ASSERT_TRUE(reopened.Open(path_));
+    ExpectHolds(reopened, {"gold", 160});
+    ExpectHolds(reopened, {"name", std::string("Hero")});
+    EXPECT_FALSE(reopened.HasKey("level"));
+}
+
+TEST_F(PreferenceStoreTest, OpenWithRealFileModesLeavesTheStoreAlone) {
+    if (geteuid() == 0) GTEST_SKIP() << "file modes do not bind root; the faulty file system covers these cases";
+    const struct Case {
+        const char* name;
+        fs::perms mode;
+    } cases[] = {{"read-only", fs::perms::owner_read}, {"mode 0000", fs::perms::none}};
+    MakeHealthyStore(path_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(path_, c.mode);
+        {
+            PreferenceStore store;
+            EXPECT_FALSE(store.Open(path_));
+        }
+        fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_TRUE(DamagedCopies().empty());
+        ExpectHealthyStore(path_);
+    }
+}
+
+TEST_F(PreferenceStoreTest, ARowBreakingTheTableCheckReadsAsAbsentAndKeepsTheRest) {
+    MakeHealthyStore(path_);
+    const struct Case {
+        const char* key;
+        const char* insert; // a row the table's check forbids, written past the check
+    } cases[] = {
+        {"real", "INSERT INTO prefs VALUES ('real', 'int', 1.5)"},
+        {"blob", "INSERT INTO prefs VALUES ('blob', 'int', x'0102')"},
+        {"number as text", "INSERT INTO prefs VALUES ('number as text', 'string', 12)"},
+        {"unknown kind", "INSERT INTO prefs VALUES ('unknown kind', 'float', 2)"},
+    };
+    for (const Case& c : cases) RunSql(path_, (std::string("PRAGMA ignore_check_constraints = ON;") + c.insert).c_str());
+    lines_.clear();
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(path_));
+        ExpectHolds(store, {"gold", 150});
+        ExpectHolds(store, {"name", std::string("Hero")});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            EXPECT_FALSE(store.HasKey(c.key));
+            EXPECT_EQ(store.GetInt(c.key, 7), 7);
+            EXPECT_EQ(CountLines(LogLevel::Warning, std::string("'") + c.key + "'"), 1);
+        }
+        store.SetInt("real", 3); // a bad row is simply replaced by the next write
+    }
+    EXPECT_TRUE(DamagedCopies().empty());
+    PreferenceStore reopened;
+    ASSERT_TRUE(reopened.Open(path_));
+    ExpectHolds(reopened, {"real", 3});
+    ExpectHolds(reopened, {"gold", 150});
+}
+
+TEST_F(PreferenceStoreTest, AStoreFromANewerVersionIsRefusedAndLeftUntouched) {
+    MakeHealthyStore(path_);
+    RunSql(path_, "PRAGMA user_version = 2; CREATE TABLE meta (key TEXT PRIMARY KEY, value);");
+    const std::string bytes = ReadFile(path_);
+    lines_.clear();
+    {
+        PreferenceStore store;
+        EXPECT_FALSE(store.Open(path_));
+        store.SetInt("gold", 1); // refused: nothing may overwrite it
+    }
+    EXPECT_EQ(CountLines(LogLevel::Error, "newer version"), 1);
+    EXPECT_TRUE(DamagedCopies().empty());
+    EXPECT_TRUE(ReadFile(path_) == bytes);
+}
+
+TEST_F(PreferenceStoreTest, ASecondProcessIsRefusedUntilTheFirstEnds) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        close(ready[0]);
+        PreferenceStore store;
+        if (!store.Open(path_)) _exit(2);
+        store.SetInt("gold", 150);
+        const char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(3);
+        pause(); // runs until killed
+        _exit(0);
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the first process did not open the store";
+    close(ready[0]);
+    {
+        PreferenceStore second;
+        EXPECT_FALSE(second.Open(path_));
+        EXPECT_EQ(CountLines(LogLevel::Error, "another process"), 1);
+    }
+    kill(first, SIGKILL); // a killed process lets go of the store too
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(path_));
+    ExpectHolds(store, {"gold", 150});
+    // And within one process, one store per file.
+    PreferenceStore again;
+    EXPECT_FALSE(again.Open(path_));
+}
+
+TEST_F(FaultyFilesTest, AChangeKilledAtAnyWriteLeavesAllOfItOrNone) {
+    MakeHealthyStore(path_);
+    bool finished = false;
+    for (int killAt = 0; !finished && killAt < 200; ++killAt) {
+        SCOPED_TRACE("killed at file write " + std::to_string(killAt));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PreferenceStore store;
+            if (!store.Open(path_)) _exit(2);
+            testsupport::FaultyVfs::Arm(killAt);
+            store.BeginTransaction();
+            store.SetInt("gold", store.GetInt("gold") + 100);
+            store.SetString("stars", "3|0|0");
+            store.DeleteKey("name");
+            store.SetInt("level", 1);
+            _exit(store.EndTransaction() ? 0 : 4);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        finished = WIFEXITED(status);
+        if (finished) ASSERT_EQ(WEXITSTATUS(status), 0);
+        else ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(path_));
+        const bool paid = store.GetInt("gold", -1) == 250;
+        if (paid) {
+            ExpectHolds(store, {"stars", std::string("3|0|0")});
+            ExpectHolds(store, {"level", 1});
+            EXPECT_FALSE(store.HasKey("name"));
+        } else {
+            EXPECT_FALSE(finished) << "a change that returned was not kept";
+            ExpectHolds(store, {"gold", 150});
+            ExpectHolds(store, {"name", std::string("Hero")});
+            EXPECT_FALSE(store.HasKey("stars"));
+            EXPECT_FALSE(store.HasKey("level"));
+        }
+        // Back to the state before the change for the next kill point.
+        store.SetInt("gold", 150);
+        store.SetString("name", "Hero");
+        store.DeleteKey("stars");
+        store.DeleteKey("level");
+    }
+    EXPECT_TRUE(finished) << "the change never got to its end";
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "RenderFixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include <unistd.h>
 
+#include "engine/render/Painter.h"
 #include "engine/render/Pictures.h"
 
 using namespace rendertest;
@@ -19,7 +21,8 @@ TEST(PictureTable, ReadsShapesSkipsBrokenEntriesAndStandsInForUnknownNames) {
         "pictures": {
             "Coin": {"shape": "ellipse", "color": "#FFD23F", "label": "$", "size": [0.5, 0.5]},
             "Crate": {"shape": "rounded", "color": "#202020", "size": 2},
-            "Bad shape": {"shape": "star"},
+            "Badge": {"shape": "star", "color": "#F2B233"},
+            "Bad shape": {"shape": "hexagon"},
             "Bad size": {"size": [-1, 1]},
             "Typo": {"colour": "#FFFFFF"}
         }})"), "pictures.json");
@@ -30,6 +33,7 @@ TEST(PictureTable, ReadsShapesSkipsBrokenEntriesAndStandsInForUnknownNames) {
     EXPECT_EQ(coin.labelColor, eng::Color::Black()) << "dark label on a light picture";
     EXPECT_EQ(table.Find("Crate").labelColor, eng::Color::White());
     EXPECT_EQ(table.Find("Crate").size, (eng::Vector2{2, 2}));
+    EXPECT_EQ(table.Find("Badge").shape, eng::PictureShape::Star);
     for (const char* broken : {"Bad shape", "Bad size", "Typo"}) {
         EXPECT_FALSE(table.Has(broken)) << broken;
         EXPECT_EQ(log.Count(std::string("\"") + broken + "\""), 1) << broken;
@@ -44,6 +48,30 @@ TEST(PictureTable, ReadsShapesSkipsBrokenEntriesAndStandsInForUnknownNames) {
     EXPECT_EQ(table.SortingLayerRank("Nope"), table.SortingLayerRank("Default"));
     table.SortingLayerRank("Nope");
     EXPECT_EQ(log.Count("Unknown sorting layer \"Nope\""), 1);
+}
+
+// The star is the one outline that is not convex: drawn as triangles, they must cover exactly its area.
+TEST(PictureShapes, AStarFitsItsBoxAndItsTrianglesCoverItsArea) {
+    auto area = [](const std::vector<eng::Vector2>& poly) {
+        float a = 0;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const eng::Vector2 p = poly[i], q = poly[(i + 1) % poly.size()];
+            a += p.x * q.y - q.x * p.y;
+        }
+        return std::fabs(a) * 0.5f;
+    };
+    for (const eng::Vector2 box : {eng::Vector2{1, 1}, eng::Vector2{3, 2}}) {
+        std::vector<eng::Vector2> star, triangles;
+        eng::shapes::Star(box.x, box.y, star);
+        ASSERT_EQ(star.size(), 10u);
+        EXPECT_NEAR(star[0].y, box.y * 0.5f, 1e-5f) << "one point up";
+        for (const eng::Vector2 p : star) EXPECT_TRUE(std::fabs(p.x) <= box.x * 0.5f + 1e-5f && std::fabs(p.y) <= box.y * 0.5f + 1e-5f);
+        ASSERT_TRUE(eng::shapes::Triangulate(star, triangles));
+        ASSERT_EQ(triangles.size(), 24u); // ten corners make eight triangles
+        float covered = 0;
+        for (size_t i = 0; i < triangles.size(); i += 3) covered += area({triangles[i], triangles[i + 1], triangles[i + 2]});
+        EXPECT_NEAR(covered, area(star), 1e-4f);
+    }
 }
 
 TEST(PictureTable, ABrokenFileLeavesAnEmptyTable) {

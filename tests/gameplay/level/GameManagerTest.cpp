@@ -10,8 +10,8 @@
 #include "core/pool/ObjectPooler.h"
 #include "engine/core/Time.h"
 #include "gameplay/hero/CharacterMixAndMatch.h"
-#include "ui/LosePanel.h"
 #include "ui/framework/UIManager.h"
+#include "ui/level/LosePanel.h"
 
 namespace level_test {
 namespace {

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "gameplay/level/SceneTransition.h"
 #include "services/ads/AdsManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/menu/LevelSelectPanel.h"
 
 namespace level_test {
 namespace {
@@ -116,13 +118,17 @@ TEST_F(SceneTransitionTest, LoadLevelCountsLevelsWithinTheCurrentMap) {
 }
 
 TEST_F(SceneTransitionTest, TheLevelSelectReopensOnlyOnEnteringTheMenu) {
+    const auto levelSelectShown = [] {
+        auto* select = game::UIManager::Instance().gameObject().GetComponentInChildren<game::LevelSelectPanel>(true);
+        return select && select->_isActive;
+    };
     Config::ContinueLevel = true;
     Go("TryHero");
     EXPECT_TRUE(Config::ContinueLevel) << "kept through a level";
-    EXPECT_EQ(w.Logged("Screen: level select"), 0);
+    EXPECT_FALSE(levelSelectShown());
     Go("Main");
     EXPECT_FALSE(Config::ContinueLevel);
-    EXPECT_EQ(w.Logged("Screen: level select"), 1);
+    EXPECT_TRUE(levelSelectShown());
 }
 
 TEST_F(SceneTransitionTest, ASecondChangeDuringOneKeepsTimeStoppedUntilItEnds) {

@@ -47,11 +47,12 @@ using AimTest = WeaponFixture;
 
 TEST_F(GrenadeTest, DamageGrowsWithTheUpgradeLevels) {
     struct Case {
-        int hp, dmg, skill;
+        int stage, hp, dmg, skill;
         int expected;
     };
-    for (Case c : {Case{0, 0, 0, 100}, Case{2, 3, 1, 280}, Case{10, 10, 10, 1000}}) {
-        const int levels[] = {0, c.hp, c.dmg, c.skill};
+    // Levels past 9 need the first evolution: the record holds each level to its stage's cap.
+    for (Case c : {Case{0, 0, 0, 0, 100}, Case{0, 2, 3, 1, 280}, Case{1, 10, 10, 10, 1000}}) {
+        const int levels[] = {c.stage, c.hp, c.dmg, c.skill};
         Config::SetCharacterUpgrade(3, levels);
         EXPECT_EQ(game::PlayerGrenade::GrenadeDamageOf(3), c.expected);
     }

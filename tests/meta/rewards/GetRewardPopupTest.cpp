@@ -1,4 +1,8 @@
+#include <functional>
+#include <vector>
+
 #include "../../ui/level/LevelScreensFixture.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "meta/rewards/GetRewardPopup.h"
@@ -33,6 +37,32 @@ TEST_F(LevelScreensTest, ItemRowFillsOneSlotPerReward) {
     auto* amount = popup->items[1]->transform().GetChild(1)->gameObject().GetComponent<eng::Text>();
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->text, "5");
+}
+
+TEST_F(LevelScreensTest, RewardPopupIsAPanelThatPopupsLeaveOpen) {
+    struct Case {
+        const char* what;
+        std::function<void(game::UIManager&)> open;
+        bool stays;
+    };
+    const std::vector<Case> cases = {
+        {"pause popup", [](game::UIManager& u) { u.ShowPausePopup(false); }, true},
+        {"revive popup", [](game::UIManager& u) { u.ShowRevivePopup(false); }, true},
+        {"a panel shown plainly replaces it", [](game::UIManager& u) { u.ShowWinPanel(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->ShowRewardPanel("icon_gem", "25");
+        Seconds(0.5);
+        game::GetRewardPopup* popup = Screen<game::GetRewardPopup>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->gameObject().activeSelf());
+        c.open(*ui);
+        EXPECT_EQ(popup->gameObject().activeSelf(), c.stays);
+        ui->HideAllPopups();
+        ui->HideAllPanels();
+        eng::Time::SetTimeScale(1);
+    }
 }
 
 } // namespace levelscreens

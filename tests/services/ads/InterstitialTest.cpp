@@ -87,10 +87,10 @@ TEST(InterstitialGates, OnReturnOnlyTheEntitlementsHoldItBackAndItDelaysTheNextB
     AdsManager& ads = w.StartAdsManager();
     Config::CURRENT_LEVEL = 0; // the level gate does not apply on return
     Config::NO_ADS = true;
-    ads.ShowInterstitialAdImmidiately();
+    ads.ShowInterstitialAdImmediately();
     EXPECT_EQ(w.ads->shows[AdKind::Interstitial], 0);
     Config::NO_ADS = false;
-    ads.ShowInterstitialAdImmidiately(); // at once after start-up: the cooldowns do not apply either
+    ads.ShowInterstitialAdImmediately(); // at once after start-up: the cooldowns do not apply either
     EXPECT_EQ(w.ads->shows[AdKind::Interstitial], 1);
 
     Config::CURRENT_LEVEL = 5;

@@ -55,7 +55,7 @@ const std::vector<LoggerCase>& LoggerCases() {
         {"LogClickInter", [](AnalyticsManager& a) { a.LogClickInter(); }, {"ad_inter_click {}"}, {}},
         {"LogFailToLoadInter", [](AnalyticsManager& a) { a.LogFailToLoadInter("timeout"); },
          {R"(ad_inter_load_fail {"errormsg":"timeout"})"}, {}},
-        {"LogEligbleReward", [](AnalyticsManager& a) { a.LogEligbleReward(Reason::Revive); },
+        {"LogEligibleReward", [](AnalyticsManager& a) { a.LogEligibleReward(Reason::Revive); },
          {R"(Ad_Reward_Eligble {"RewardFor":"Revive"})"}, {"af_rewarded_ad_eligible"}},
         {"LogLoadedReward", [](AnalyticsManager& a) { a.LogLoadedReward(); }, {}, {"af_rewarded_api_called"}},
         {"LogShowReward", [](AnalyticsManager& a) { a.LogShowReward(Reason::TrySkin); },

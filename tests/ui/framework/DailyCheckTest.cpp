@@ -40,7 +40,8 @@ TEST_F(DailyCheckTest, ResetsOnANewDayOnly) {
         {"same day, earlier hour", "06/15/2024 00:00:01", "06/15/2024 23:59:59", false},
         {"just past midnight", "06/15/2024 23:59:59", "06/16/2024 00:00:01", true},
         {"days later", "06/01/2024 08:00:00", "06/15/2024 12:00:00", true},
-        {"clock set back", "06/20/2024 08:00:00", "06/15/2024 12:00:00", false},
+        {"clock set back within a day", "06/16/2024 08:00:00", "06/15/2024 12:00:00", false},
+        {"stored days ahead by a bad clock", "06/20/2024 08:00:00", "06/15/2024 12:00:00", true},
         {"not a date", "Saturday, lunch time", "06/15/2024 12:00:00", true},
         {"another culture's text", "15.06.2024 08:00:00", "06/15/2024 12:00:00", true},
     };

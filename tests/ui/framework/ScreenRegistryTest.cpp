@@ -5,9 +5,9 @@
 #include "UiRootFixture.h"
 #include "engine/ui/Canvas.h"
 #include "ui/hud/GameplayUI.h"
-#include "ui/LosePanel.h"
-#include "ui/MenuStandIn.h"
-#include "ui/WinPanel.h"
+#include "ui/level/LosePanel.h"
+#include "ui/level/WinPanel.h"
+#include "ui/menu/MainMenuPanel.h"
 
 namespace uiroot {
 
@@ -214,7 +214,7 @@ TEST_F(ScreenRegistryTest, ARootMadeOnFirstUseIsBuiltFromThePrefabAndACopyGoes) 
     Frames(1);
     EXPECT_NE(ui.notice.Get(), nullptr);
     ASSERT_NE(ui.GetMainPanel<game::GameplayUI>(), nullptr);
-    ASSERT_NE(ui.GetMainPanel<game::MenuStandIn>(), nullptr);
+    ASSERT_NE(ui.GetMainPanel<game::MainMenuPanel>(), nullptr);
     EXPECT_NE(ui.gameObject().GetComponentInChildren<game::WinPanel>(true), nullptr);
     EXPECT_NE(ui.gameObject().GetComponentInChildren<game::LosePanel>(true), nullptr);
     EXPECT_EQ(engine.FindObjectsOfType<game::UIManager>(true).size(), 1u); // the bare one handed over

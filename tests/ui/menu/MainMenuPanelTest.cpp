@@ -27,3 +27,36 @@ TEST_F(LevelScreensTest, MenuDotsFollowTheProfile) {
 }
 
 } // namespace levelscreens
+
+namespace levelscreens {
+
+// A pointer at a button whose screen is not built would hold the player under the overlay for good.
+TEST_F(LevelScreensTest, TheMenuPointsOnlyAtButtonsWhoseScreensAreBuilt) {
+    game::MainMenuPanel* menu = Screen<game::MainMenuPanel>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(ui->tutorial);
+    struct Case {
+        const char* name;
+        int unlocked;
+        bool ownsFirstHero;
+        bool dailyRewardWaiting;
+        bool pointer;
+    };
+    const Case cases[] = {
+        {"a first start points at play", 0, false, false, true},
+        {"the roster is not built: no pointer at its button", 2, false, false, false},
+        {"the quest screen is not built: no pointer at its button", 3, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Config::LEVEL_NORMAL_UNLOCKED = c.unlocked;
+        if (c.ownsFirstHero) Config::BuyCharacter(0);
+        Config::CAN_CLAIM_REWARD_DAILY_QUEST = c.dailyRewardWaiting;
+        menu->HidePanel(); // each row follows the one before: a pointer left from it must go
+        menu->ShowPanel();
+        Frames(2);
+        EXPECT_EQ(ui->tutorial->activeSelf(), c.pointer);
+    }
+}
+
+} // namespace levelscreens

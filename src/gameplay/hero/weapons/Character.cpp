@@ -5,6 +5,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/profile/Config.h"
+#include "core/util/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -69,15 +70,12 @@ void Character::OnDestroy() {
 
 void Character::Update() {
     const float dt = eng::Time::deltaTime();
-    // 1.
     if (skillCooldownTimer > 0) {
         skillCooldownTimer -= dt;
         Post(EventID::SkillCooldown, skillCooldownTimer / skillCooldown);
         Post(EventID::SkillCooldownTimer, skillCooldownTimer);
     }
-    // 2.
     if (ammoInMag < magSize) Reload();
-    // 3.
     if (Config::AutoAttack) {
         if (Target()) {
             isAttacking = true;
@@ -90,20 +88,17 @@ void Character::Update() {
         if (eng::Input::GetKey(eng::Key::J)) OnButtonAttack();
         if (eng::Input::GetKeyUp(eng::Key::J)) OnButtonUpAttack();
     }
-    // 4.
     if (eng::Input::GetKeyDown(eng::Key::K)) OnButtonSkill();
 }
 
 void Character::Reload() {
-    // 1. Firing holds the countdown, unless the magazine is empty.
+    // Firing holds the countdown, unless the magazine is empty.
     const PlayerStats* stats = playerStats.Get();
     if (stats && stats->Attacking() && ammoInMag > 0) return;
-    // 2.
     reloadTimer -= eng::Time::deltaTime();
-    // 3.
     const float shown = reloadSpeed - kReloadBarDelay;
     if (reloadTimer < shown) Post(EventID::Reload, reloadTimer / shown);
-    // 4. Always a whole magazine.
+    // Always a whole magazine.
     if (reloadTimer <= 0) {
         SetAmmoInMag(magSize);
         reloadTimer = reloadSpeed;
@@ -167,12 +162,10 @@ void Character::RemoveTarget(eng::Transform* _target) {
 }
 
 void Character::FixedUpdate() {
-    // 1.
     std::erase_if(targets, [](const auto& t) { return !t.Get(); });
-    // 2.
     float best = kTargetReach;
     eng::GameObject* chosen = nullptr;
-    // 3. Behind the hero does not count in an auto-run level; on equal distance the earlier entry stays.
+    // Behind the hero does not count in an auto-run level; on equal distance the earlier entry stays.
     const GameManager* level = GameManager::Instance.Get();
     const bool running = level && level->m_GameMode == GameMode::RUNNING;
     const eng::Vector3 here = transform().position();
@@ -186,7 +179,6 @@ void Character::FixedUpdate() {
         best = d;
         chosen = go;
     }
-    // 4.
     target = chosen;
 }
 
@@ -217,13 +209,11 @@ void Character::LaunchBullet(eng::GameObject& object, int damage, float range, f
 }
 
 eng::GameObject* Character::CommonShot(ObjectPooler* pool, const char* sound, int damage, float bulletSpeed, eng::Vector3& dir) {
-    // 1.
     eng::GameObject* object = pool ? pool->GetPooledObject("PlayerBullet") : nullptr;
     if (!object) return nullptr;
-    // 2.
     AudioManager::Instance().PlaySound2D(sound, 1);
     // 3.-8. The range is cut to whole units.
-    const float angle = shot::RandomRange(-recoil, recoil);
+    const float angle = Random::Range(-recoil, recoil);
     LaunchBullet(*object, damage, static_cast<float>(static_cast<int>(shootRange)), angle, bulletSpeed, dir);
     return object;
 }

@@ -16,8 +16,8 @@ ENG_REGISTER_COMPONENT(CharacterElectro, [](eng::Fields<CharacterElectro>& f) {
     f("electricLine", &CharacterElectro::electricLine);
     f("spreadRange", &CharacterElectro::spreadRange);
     f("ignorePlayerMask", &CharacterElectro::ignorePlayerMask);
-    f("frezeeTimeFX", &CharacterElectro::frezeeTimeFX);
-    f("frezeePos", &CharacterElectro::frezeePos);
+    f("freezeTimeFX", &CharacterElectro::freezeTimeFX);
+    f("freezePos", &CharacterElectro::freezePos);
 });
 
 namespace {
@@ -32,11 +32,9 @@ ITakeDamage* CharacterElectro::OwnerReceiver(const eng::GameObject* aimPoint) {
 }
 
 void CharacterElectro::Attack() {
-    // 1.
     if (eng::LineRenderer* line = electricLine.Get()) line->SetPositionCount(2);
-    // 2. Both choices are kept from the last attack while the list is too short to refresh them.
+    // Both choices are kept from the last attack while the list is too short to refresh them.
     if (!targets.empty()) primaryTarget = target.Get();
-    // 3.
     const eng::GameObject* primary = primaryTarget.Get();
     if (targets.size() >= 2 && primary) {
         const eng::Vector3 from = primary->transform().position();
@@ -54,15 +52,14 @@ void CharacterElectro::Attack() {
             second && shot::PlanarDistance(from, second->transform().position()) > spreadRange)
             secondaryTarget.Reset();
     }
-    // 4. Strikes may overlap.
+    // Strikes may overlap.
     StartCoroutine(StrikeEnemy());
 }
 
 eng::Routine CharacterElectro::StrikeEnemy() {
-    // 1.
     AudioManager::Instance().PlaySound2D("Electro");
     float timer = 0;
-    // 2. The bolt follows its targets while it builds up.
+    // The bolt follows its targets while it builds up.
     while (timer < kStrikeTime) {
         if (eng::LineRenderer* line = electricLine.Get()) {
             const eng::Vector3 from = SpawnPosition() + kBoltLift;
@@ -90,7 +87,7 @@ eng::Routine CharacterElectro::StrikeEnemy() {
         timer += eng::Time::deltaTime();
         co_await eng::NextFrame();
     }
-    // 3. The second target is struck only together with the first.
+    // The second target is struck only together with the first.
     if (const eng::GameObject* primary = primaryTarget.Get()) {
         if (ITakeDamage* receiver = OwnerReceiver(primary)) receiver->TakeDmg(Dmg(), 0, false);
         if (ITakeDamage* receiver = OwnerReceiver(secondaryTarget.Get())) receiver->TakeDmg(Dmg(), 0, false);
@@ -99,10 +96,10 @@ eng::Routine CharacterElectro::StrikeEnemy() {
 }
 
 void CharacterElectro::Skill() {
-    if (eng::GameObject* fx = frezeeTimeFX.Get()) {
+    if (eng::GameObject* fx = freezeTimeFX.Get()) {
         fx->SetActive(true);
         if (const eng::Camera* cam = mainCam.Get()) fx->transform().SetParent(&cam->transform(), false);
-        fx->transform().SetLocalPosition(frezeePos);
+        fx->transform().SetLocalPosition(freezePos);
         shot::HideAfter(fx, skillFactor, this);
     }
     for (const auto& entry : targets)

@@ -30,8 +30,8 @@ public:
     eng::Handle<eng::GameObject> secondaryTarget;
     eng::LayerMask ignorePlayerMask;              // editor
     bool isFreezing = false;
-    eng::Handle<eng::GameObject> frezeeTimeFX;    // editor: the freeze effect shown over the screen
-    eng::Vector3 frezeePos{0, 0, 10};
+    eng::Handle<eng::GameObject> freezeTimeFX;    // editor: the freeze effect shown over the screen
+    eng::Vector3 freezePos{0, 0, 10};
 
     void Attack() override;
     void Skill() override;

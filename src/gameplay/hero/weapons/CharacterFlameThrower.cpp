@@ -26,13 +26,12 @@ ENG_REGISTER_COMPONENT(CharacterFlameThrower, [](eng::Fields<CharacterFlameThrow
 
 namespace {
 
-constexpr float kRadToDeg = 57.29577951308232f;
 // The flame effect points along its forward axis once turned about y by this much.
 constexpr float kFlameYaw = 90;
 
 // The signed angle in degrees from `from` to `to`, counter-clockwise positive.
 float SignedAngle(eng::Vector2 from, eng::Vector2 to) {
-    return std::atan2(from.x * to.y - from.y * to.x, eng::Vector2::Dot(from, to)) * kRadToDeg;
+    return std::atan2(from.x * to.y - from.y * to.x, eng::Vector2::Dot(from, to)) * eng::kRad2Deg;
 }
 
 } // namespace
@@ -78,24 +77,23 @@ void CharacterFlameThrower::SetFlames(bool on) {
 }
 
 void CharacterFlameThrower::Attack() {
-    // 1.
     AudioManager::Instance().PlaySound2D("Flamethrower");
     const eng::Vector3 from = SpawnPosition();
     eng::ParticleSystem* fx = flameFX.Get();
     if (fx) fx->transform().SetPosition(from);
     SetFlames(true);
-    // 2. No spread.
+    // No spread.
     dir = BaseDirection();
-    // 3. Pitch is the angle off the x axis, negative upward.
+    // Pitch is the angle off the x axis, negative upward.
     const eng::Vector2 flat{dir.x, dir.y};
-    const float toX = std::acos(eng::Clamp(shot::DirectionOf(dir).x, -1.0f, 1.0f)) * kRadToDeg;
+    const float toX = std::acos(eng::Clamp(shot::DirectionOf(dir).x, -1.0f, 1.0f)) * eng::kRad2Deg;
     if (fx) fx->transform().SetEulerAngles({dir.y > 0 ? -toX : toX, kFlameYaw, 0});
-    // 4. A box turned by 180 degrees is the same box, so measuring from the back of the gun is fine.
+    // A box turned by 180 degrees is the same box, so measuring from the back of the gun is fine.
     const eng::Vector3 right = transform().right();
     const float angle = SignedAngle({-right.x, -right.y}, flat);
     std::array<eng::RaycastHit2D, kMaxFlameHits> hits{};
     eng::Physics2D::BoxCastNonAlloc({from.x, from.y}, attackCastSize, angle, flat, hits, attackCastDistance, attackMask);
-    // 5. Once per collider in the box; only enemies burn.
+    // Once per collider in the box; only enemies burn.
     if (!hits[0].collider) return;
     std::array<eng::Handle<eng::Collider>, kMaxFlameHits> held;
     for (size_t i = 0; i < hits.size(); ++i) held[i] = hits[i].collider;

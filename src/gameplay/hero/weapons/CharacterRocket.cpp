@@ -20,15 +20,15 @@ void CharacterRocket::Start() {
 
 void CharacterRocket::Attack() { CommonShot(objectPooler.Get(), "Rocket", Dmg(), bulletSpeed, dir); }
 
-void CharacterRocket::Skill() { StartCoroutine(SkillCortoutine()); }
+void CharacterRocket::Skill() { StartCoroutine(SkillCoroutine()); }
 
-eng::Routine CharacterRocket::SkillCortoutine() {
-    // 1. Over the hero, at the top edge of the screen (or that far above the hero with no camera).
+eng::Routine CharacterRocket::SkillCoroutine() {
+    // Over the hero, at the top edge of the screen (or that far above the hero with no camera).
     const eng::Vector3 at = transform().position();
     const eng::Camera* cam = mainCam.Get();
     const float top = cam ? cam->ViewportToWorldPoint({0, 1, kRainDepth}).y : at.y + kRainDepth;
     const eng::Vector3 origin{at.x, top, 0};
-    // 2. Left to right; a missing rocket still takes its turn.
+    // Left to right; a missing rocket still takes its turn.
     for (int i = -kRainHalfWidth; i <= kRainHalfWidth; ++i) {
         ObjectPooler* pool = objectPooler.Get();
         if (eng::GameObject* rocket = pool ? pool->GetPooledObject("PlayerSpecialBullet") : nullptr) {

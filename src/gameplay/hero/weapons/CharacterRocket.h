@@ -25,7 +25,7 @@ public:
     void Start() override;
 
 private:
-    eng::Routine SkillCortoutine();
+    eng::Routine SkillCoroutine();
 };
 
 } // namespace game

@@ -1,14 +1,14 @@
 #include "gameplay/hero/weapons/EnemyLinks.h"
 
+#include "enemies/bosses/BossBase.h"
 #include "enemies/common/EnemyBase.h"
 #include "engine/core/GameObject.h"
 
 namespace game {
 
-// No boss is in the game yet, so nothing is shielded.
 bool TargetShielded(const eng::GameObject& target) {
-    (void)target;
-    return false;
+    const BossBase* boss = target.GetComponentInParent<BossBase>();
+    return boss && !boss->isVulnerable;
 }
 
 bool StunTarget(const eng::GameObject& target, float seconds) {

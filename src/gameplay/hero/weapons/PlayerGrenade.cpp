@@ -43,12 +43,11 @@ bool PlayerGrenade::Refused() const {
 }
 
 void PlayerGrenade::Update() {
-    // 1.
     if (eng::Input::GetKey(eng::Key::L) && !Refused()) {
         grenadeCooldownTimer = grenadeCooldown;
         Throw();
     }
-    // 2. The countdown already starts on the frame of a throw.
+    // The countdown already starts on the frame of a throw.
     if (grenadeCooldownTimer > 0) {
         grenadeCooldownTimer -= eng::Time::deltaTime();
         EventDispatcher& bus = EventDispatcher::Instance();
@@ -64,12 +63,11 @@ void PlayerGrenade::OnButtonGrenade() {
 }
 
 void PlayerGrenade::Throw() {
-    // 1.
     AudioManager::Instance().PlaySound2D("Jump");
     EventDispatcher::Instance().PostEvent(EventID::OnButtonGrenade);
     eng::GameObject* g = grenade.Get();
     if (!g) return;
-    // 2. A grenade still in flight is taken back and thrown again.
+    // A grenade still in flight is taken back and thrown again.
     g->transform().SetPosition(transform().position() + eng::Vector3{0, kThrowHeight, 0});
     if (Bullet* b = g->GetComponent<Bullet>()) b->dmg = grenadeDmg;
     g->SetActive(true);

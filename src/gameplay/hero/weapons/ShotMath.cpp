@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/util/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
@@ -13,13 +12,7 @@ namespace game::shot {
 namespace {
 // Directions shorter than this have none.
 constexpr float kMinLength = 1e-5f;
-constexpr float kRadToDeg = 57.29577951308232f;
 } // namespace
-
-float RandomRange(float a, float b) {
-    constexpr int kSteps = 1 << 20;
-    return a + (b - a) * static_cast<float>(Random::Range(0, kSteps + 1)) / static_cast<float>(kSteps);
-}
 
 eng::Vector3 DirectionOf(eng::Vector3 v) {
     const float length = v.Magnitude();
@@ -39,7 +32,7 @@ float PlanarDistance(eng::Vector3 a, eng::Vector3 b) { return eng::Vector2::Dist
 
 void PointRightAxis(eng::Transform& t, eng::Vector3 dir) {
     if (std::fabs(dir.x) <= kMinLength && std::fabs(dir.y) <= kMinLength) return;
-    t.SetRotation(eng::Quaternion::Euler(0, 0, std::atan2(dir.y, dir.x) * kRadToDeg));
+    t.SetRotation(eng::Quaternion::Euler(0, 0, std::atan2(dir.y, dir.x) * eng::kRad2Deg));
 }
 
 void ShowAndPlay(eng::ParticleSystem* fx) {

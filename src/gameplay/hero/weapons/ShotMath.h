@@ -11,8 +11,7 @@ class Transform;
 
 namespace game::shot {
 
-// A uniform draw from [a, b] of the game's random source.
-float RandomRange(float a, float b);
+
 // The 3-D direction of `v`, or zero when it is too short to have one.
 eng::Vector3 DirectionOf(eng::Vector3 v);
 // `v` turned by `degrees` about the world z axis (counter-clockwise from +x toward +y).

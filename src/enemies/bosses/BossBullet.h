@@ -1,0 +1,23 @@
+#pragma once
+// The base of the bosses' projectiles: an enemy projectile that may carry a debuff for the hero.
+#include "enemies/common/EffectType.h"
+#include "enemies/common/EnemyBullet.h"
+
+namespace game {
+
+class BossBullet : public EnemyBullet {
+    ENG_COMPONENT(BossBullet)
+public:
+    EffectType effectType = EffectType::None; // editor
+
+    void OnTriggerEnter2D(eng::Collider& other) override { EnemyBullet::OnTriggerEnter2D(other); }
+    // The rotation about z that turns the right axis along `forward`.
+    static eng::Quaternion LookAt2D(eng::Vector2 forward);
+
+    template <class T> static void ReflectBossBullet(eng::Fields<T>& f) {
+        EnemyBullet::ReflectBullet(f);
+        f("effectType", static_cast<EffectType T::*>(&BossBullet::effectType));
+    }
+};
+
+} // namespace game
