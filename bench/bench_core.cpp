@@ -29,8 +29,10 @@ void FrameLoop10kObjects(benchmark::State& state) {
         engine.RunFrame();
         ++frames;
     }
-    state.counters["ns_per_update"] = benchmark::Counter(static_cast<double>(frames) * 10000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - allocBefore) / static_cast<double>(frames);
+    state.counters["ns_per_update"] = benchmark::Counter(static_cast<double>(frames) * 10000,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - allocBefore) / static_cast<double>(frames);
 }
 BENCHMARK(FrameLoop10kObjects)->Unit(benchmark::kMicrosecond);
 
@@ -53,8 +55,10 @@ void Bus1000PostsTo4Listeners(benchmark::State& state) {
         for (int i = 0; i < 1000; ++i) bus.PostEvent(game::EventID::KilledEnemy);
         ++frames;
     }
-    state.counters["ns_per_post"] = benchmark::Counter(static_cast<double>(frames) * 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - allocBefore) / static_cast<double>(frames);
+    state.counters["ns_per_post"] = benchmark::Counter(static_cast<double>(frames) * 1000,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - allocBefore) / static_cast<double>(frames);
 }
 BENCHMARK(Bus1000PostsTo4Listeners)->Unit(benchmark::kMicrosecond);
 

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 constexpr int kWarmUpFrames = 120;
 // The mix of a hard room: 30 enemies.
 constexpr std::pair<const char*, int> kRoom[] = {{"EnemyNormal", 10}, {"EnemyDog", 5}, {"EnemyGunner", 4},
-                                                 {"EnemyPolice", 4}, {"EnemyFly", 4}, {"EnemyUFO", 3}};
+                                                 {"EnemyPolice", 4},  {"EnemyFly", 4}, {"EnemyUFO", 3}};
 
 eng::Json RoomJson() {
     eng::Json children = eng::Json::array();
@@ -44,7 +44,9 @@ eng::Json RoomJson() {
             entries.push_back({{"enemy", "#" + id}, {"delay", 0.1f * static_cast<float>(n % 5)}});
         }
     }
-    return {{"name", "Room"}, {"position", {0, 0, 0}}, {"children", children},
+    return {{"name", "Room"},
+            {"position", {0, 0, 0}},
+            {"children", children},
             {"components",
              {{{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {1, 6}}, {"offset", {0, 3}}},
               {{"type", "CameraRooms"}, {"rooms", {{{"id", "fight"}, {"dimensions", {-10, -1, 20, 10}}}}}},
@@ -62,10 +64,11 @@ void BM_RoomOf30EnemiesFighting(benchmark::State& state) {
         game::Config::Open(engine);
         game::Config::AutoAttack = false; // the hero only takes the hits
         eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"prefab": "LevelManager"})"));
-        eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
+        eng::SceneLoader::InstantiateJson(
+            eng::Json::parse(R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
             "components": [{"type": "Camera", "orthographicSize": 5}, {"type": "FollowCamera"}]})"));
-        eng::SceneLoader::InstantiateJson(eng::Json::parse(
-            R"({"prefab": "Ground", "name": "Floor", "position": [0, -1, 0], "scale": [80, 2, 1]})"));
+        eng::SceneLoader::InstantiateJson(
+            eng::Json::parse(R"({"prefab": "Ground", "name": "Floor", "position": [0, -1, 0], "scale": [80, 2, 1]})"));
         eng::GameObject* hero = eng::SceneLoader::Instantiate("PlayerBody", nullptr, eng::Vector3{0, 0.05f, 0});
         game::EnemyRoom* room = eng::SceneLoader::InstantiateJson(RoomJson())->GetComponent<game::EnemyRoom>();
         engine.Run(2);
@@ -102,15 +105,20 @@ void BM_BossFight(benchmark::State& state) {
         game::Config::Open(engine);
         game::Config::AutoAttack = false;
         eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"prefab": "LevelManager"})"));
-        eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
+        eng::SceneLoader::InstantiateJson(
+            eng::Json::parse(R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
             "components": [{"type": "Camera", "orthographicSize": 5}, {"type": "FollowCamera"}]})"));
-        eng::SceneLoader::InstantiateJson(eng::Json::parse(
-            R"({"prefab": "Ground", "name": "Floor", "position": [0, -1, 0], "scale": [80, 2, 1]})"));
+        eng::SceneLoader::InstantiateJson(
+            eng::Json::parse(R"({"prefab": "Ground", "name": "Floor", "position": [0, -1, 0], "scale": [80, 2, 1]})"));
         eng::GameObject* hero = eng::SceneLoader::Instantiate("PlayerBody", nullptr, eng::Vector3{0, 0.05f, 0});
         const eng::Json ready = {{"cooldownTime", 0}};
-        eng::Json boss = {{"prefab", prefab}, {"position", {6, 0, 0}},
-                          {"components", {{{"type", std::string(prefab).replace(0, 5, "Boss")}, {"maxHP", 1000000000},
-                                           {"FirstSkillData", ready}, {"SecondSkillData", ready}}}}};
+        eng::Json boss = {{"prefab", prefab},
+                          {"position", {6, 0, 0}},
+                          {"components",
+                           {{{"type", std::string(prefab).replace(0, 5, "Boss")},
+                             {"maxHP", 1000000000},
+                             {"FirstSkillData", ready},
+                             {"SecondSkillData", ready}}}}};
         auto* bossBase = eng::SceneLoader::InstantiateJson(boss)->GetComponent<game::BossBase>();
         engine.Run(2);
         auto* stats = hero->GetComponent<game::PlayerStats>();
@@ -126,7 +134,8 @@ void BM_BossFight(benchmark::State& state) {
             engine.RunFrame();
             ++frames;
         }
-        state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - allocBefore) / static_cast<double>(frames);
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(g_allocations.load() - allocBefore) / static_cast<double>(frames);
         state.counters["heroDamage"] = static_cast<double>(1000000000 - stats->CurrentHP());
         game::Config::Close();
     }

@@ -18,7 +18,8 @@ constexpr int kTweens = 5000;
 constexpr int kSkeletons = 500;
 
 std::unique_ptr<eng::Engine> MakeEngine() {
-    return std::make_unique<eng::Engine>(eng::EngineOptions{.headless = true, .headlessStep = 1.0 / 60.0, .dataDir = GAME_SOURCE_DIR "/data"});
+    return std::make_unique<eng::Engine>(
+        eng::EngineOptions{.headless = true, .headlessStep = 1.0 / 60.0, .dataDir = GAME_SOURCE_DIR "/data"});
 }
 
 // A mix of what levels and screens run: endless moves, scales and rotations, plain values and sequences.
@@ -27,11 +28,24 @@ void StartTweens(eng::Engine& engine, int count) {
         eng::GameObject* go = engine.CreateGameObject("Tweened");
         go->transform().SetPosition({static_cast<float>(i % 100), static_cast<float>(i / 100), 0});
         switch (i % 5) {
-        case 0: eng::Tween::Move(go->transform(), {5, 0, 0}, 1.5f).SetRelative().SetLoops(-1, eng::LoopType::Yoyo).SetEase(eng::Ease::Linear); break;
-        case 1: eng::Tween::Scale(go->transform(), 2, 0.8f).SetLoops(-1, eng::LoopType::Yoyo).SetEase(eng::Ease::InOutQuad); break;
-        case 2: eng::Tween::Rotate(go->transform(), {0, 0, 360}, 2, eng::RotateMode::FullTurns).SetLoops(-1).SetEase(eng::Ease::Linear); break;
+        case 0:
+            eng::Tween::Move(go->transform(), {5, 0, 0}, 1.5f)
+                .SetRelative()
+                .SetLoops(-1, eng::LoopType::Yoyo)
+                .SetEase(eng::Ease::Linear);
+            break;
+        case 1:
+            eng::Tween::Scale(go->transform(), 2, 0.8f).SetLoops(-1, eng::LoopType::Yoyo).SetEase(eng::Ease::InOutQuad);
+            break;
+        case 2:
+            eng::Tween::Rotate(go->transform(), {0, 0, 360}, 2, eng::RotateMode::FullTurns)
+                .SetLoops(-1)
+                .SetEase(eng::Ease::Linear);
+            break;
         case 3:
-            eng::Tween::Float(0, 1, 1, [](float v) { benchmark::DoNotOptimize(v); }).SetLoops(-1, eng::LoopType::Yoyo).SetUpdate(true);
+            eng::Tween::Float(0, 1, 1, [](float v) { benchmark::DoNotOptimize(v); })
+                .SetLoops(-1, eng::LoopType::Yoyo)
+                .SetUpdate(true);
             break;
         case 4: {
             auto seq = eng::Tween::NewSequence();
@@ -57,7 +71,8 @@ std::vector<eng::SkeletonAnimation*> StartSkeletons(eng::Engine& engine, int cou
         s->state()->SetAnimation(0, kAnimations[i % 4], true);
         s->state()->SetAnimation(1, "shoot", false);
         s->state()->AddEmptyAnimation(1, 0.5f, 0.1f);
-        s->state()->AddEventListener([](eng::TrackEntry&, const eng::AnimationEvent& e) { benchmark::DoNotOptimize(e.time); });
+        s->state()->AddEventListener(
+            [](eng::TrackEntry&, const eng::AnimationEvent& e) { benchmark::DoNotOptimize(e.time); });
         out.push_back(s);
     }
     return out;

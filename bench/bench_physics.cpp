@@ -27,7 +27,9 @@ constexpr float kStep = 0.02f;
 constexpr int kWarmUpSteps = 50;
 
 b2Vec2 PlatformAt(int i) { return {(i % kPlatformColumns) * 4.0f, (i / kPlatformColumns) * 3.0f}; }
-b2Vec2 BodyAt(int i) { return {(i % kPlatformColumns) * 4.0f + 0.3f * static_cast<float>(i % 3), (i / kPlatformColumns) * 3.0f + 1.5f}; }
+b2Vec2 BodyAt(int i) {
+    return {(i % kPlatformColumns) * 4.0f + 0.3f * static_cast<float>(i % 3), (i / kPlatformColumns) * 3.0f + 1.5f};
+}
 b2Vec2 QueryAt(int k) { return {static_cast<float>((k * 37) % 100), static_cast<float>((k * 13) % 60) + 0.5f}; }
 
 // ---------------------------------------------------------------- through the engine
@@ -109,7 +111,8 @@ void BM_Box2DStep(benchmark::State& state) {
         fd.shape = i % 2 ? static_cast<b2Shape*>(&circle) : &box;
         body->CreateFixture(&fd);
     }
-    for (int i = 0; i < kWarmUpSteps; ++i) world.Step(kStep, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
+    for (int i = 0; i < kWarmUpSteps; ++i)
+        world.Step(kStep, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
 
     const b2Vec2 corners[4] = {{-0.25f, -0.25f}, {0.25f, -0.25f}, {0.25f, 0.25f}, {-0.25f, 0.25f}};
     b2CircleShape probe;

@@ -24,9 +24,7 @@ fs::path& Dir() {
     return dir;
 }
 
-void Silence() {
-    eng::Log::SetMinimumLevel(eng::LogLevel::Error);
-}
+void Silence() { eng::Log::SetMinimumLevel(eng::LogLevel::Error); }
 
 int KeyCount(const std::string& path) {
     sqlite3* db = nullptr;
@@ -76,19 +74,23 @@ std::string FullProfile() {
 // Every value the menu scene reads at its start.
 int ReadWholeProfile() {
     int sum = Config::GOLD + Config::GEM + Config::ENERGY + Config::LUCKY_KEY_COUNT + Config::BRONZE_KEY_COUNT +
-              Config::SILVER_KEY_COUNT + Config::GOLDEN_KEY_COUNT + Config::LEVEL_NORMAL_UNLOCKED + Config::LEVEL_HARD_UNLOCKED +
-              Config::LEVEL_HELL_UNLOCKED + Config::CURRENT_LEVEL + Config::CURRENT_MAP + Config::EQUIPPED_CHARACTER +
-              Config::SFX + Config::BGM + Config::VIBRATION + Config::DAILY_QUEST_POINT + Config::CURRENT_INDEX_FREE_SHOP +
-              Config::SPIN_COUNT + Config::DAILY_REWARD_INDEX + Config::NO_ADS + Config::SUBSCRIBE + Config::FRESH +
-              Config::CAN_OPEN_CHEST + Config::CAN_CLAIM_REWARD_ACHIEVEMENT + Config::CAN_CLAIM_REWARD_DAILY_QUEST;
-    sum += static_cast<int>(Config::OWNED_CHARACTERS.Get().size() + Config::GIFT_SKINS.Get().size() + Config::LOGIN_DATE.Get().size());
+        Config::SILVER_KEY_COUNT + Config::GOLDEN_KEY_COUNT + Config::LEVEL_NORMAL_UNLOCKED +
+        Config::LEVEL_HARD_UNLOCKED + Config::LEVEL_HELL_UNLOCKED + Config::CURRENT_LEVEL + Config::CURRENT_MAP +
+        Config::EQUIPPED_CHARACTER + Config::SFX + Config::BGM + Config::VIBRATION + Config::DAILY_QUEST_POINT +
+        Config::CURRENT_INDEX_FREE_SHOP + Config::SPIN_COUNT + Config::DAILY_REWARD_INDEX + Config::NO_ADS +
+        Config::SUBSCRIBE + Config::FRESH + Config::CAN_OPEN_CHEST + Config::CAN_CLAIM_REWARD_ACHIEVEMENT +
+        Config::CAN_CLAIM_REWARD_DAILY_QUEST;
+    sum += static_cast<int>(Config::OWNED_CHARACTERS.Get().size() + Config::GIFT_SKINS.Get().size() +
+                            Config::LOGIN_DATE.Get().size());
     for (int id = 0; id < 8; ++id) {
         const auto record = Config::GetCharacterUpgrade(id);
-        sum += record[0] + record[1] + Config::GetCharacterSkins(id)[1] + Config::GetCharacterFragment(id) + Config::GetCurrentSkin(id);
+        sum += record[0] + record[1] + Config::GetCharacterSkins(id)[1] + Config::GetCharacterFragment(id) +
+            Config::GetCurrentSkin(id);
     }
     for (int map = 0; map < 5; ++map)
         for (int d = 0; d < 3; ++d) sum += Config::GetStarQuest(map, d).Loot;
-    for (int t = 0; t < 8; ++t) sum += static_cast<int>(Config::GetDailyQuest(static_cast<game::GameConst::DailyQuestType>(t)).size());
+    for (int t = 0; t < 8; ++t)
+        sum += static_cast<int>(Config::GetDailyQuest(static_cast<game::GameConst::DailyQuestType>(t)).size());
     return sum;
 }
 

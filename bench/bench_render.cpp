@@ -38,7 +38,8 @@ struct World {
         // A strip of level 200 units long and 10 high: about a tenth of it is in view at a time.
         for (int i = 0; i < kSprites; ++i) {
             auto* go = engine.CreateGameObject("Sprite");
-            go->transform().SetPosition({static_cast<float>(i % 400) * 0.5f - 10, static_cast<float>(i / 400) * 2.0f - 4, 0});
+            go->transform().SetPosition(
+                {static_cast<float>(i % 400) * 0.5f - 10, static_cast<float>(i / 400) * 2.0f - 4, 0});
             go->transform().SetLocalEulerAngles({0, 0, static_cast<float>(i % 7) * 10});
             auto* sr = go->AddComponent<eng::SpriteRenderer>();
             sr->sprite = pictures[i % 3];

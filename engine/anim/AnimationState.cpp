@@ -214,7 +214,9 @@ void AnimationState::Update(float delta) {
             bool switching = false;
             if (next) {
                 double gap = next->StartThreshold() - cur->trackTime_;
-                double needed = gap <= 0 ? 0 : (cur->timeScale > 0 ? gap / cur->timeScale : std::numeric_limits<double>::infinity());
+                double needed = gap <= 0
+                    ? 0
+                    : (cur->timeScale > 0 ? gap / cur->timeScale : std::numeric_limits<double>::infinity());
                 if (needed <= remaining) {
                     step = needed;
                     switching = true;
@@ -274,10 +276,18 @@ void AnimationState::Drain() {
         TrackEntry& e = *p.entry;
         // Copies: a callback may replace itself or remove listeners while it runs.
         switch (p.kind) {
-        case Kind::Start: if (auto fn = e.onStart) fn(e); break;
-        case Kind::Complete: if (auto fn = e.onComplete) fn(e); break;
-        case Kind::End: if (auto fn = e.onEnd) fn(e); break;
-        case Kind::Event: if (auto fn = e.onEvent) fn(e, p.event); break;
+        case Kind::Start:
+            if (auto fn = e.onStart) fn(e);
+            break;
+        case Kind::Complete:
+            if (auto fn = e.onComplete) fn(e);
+            break;
+        case Kind::End:
+            if (auto fn = e.onEnd) fn(e);
+            break;
+        case Kind::Event:
+            if (auto fn = e.onEvent) fn(e, p.event);
+            break;
         }
         auto listeners = listeners_;
         for (const Listener& l : listeners) {

@@ -27,10 +27,10 @@ public:
     bool IsEmptyAnimation() const;
     int trackIndex() const { return track_; }
     bool loop = false;
-    float mixDuration = 0;        // seconds over which the entry before it fades out
-    float eventThreshold = 0;     // events of this entry still fire while mixing out below this mix fraction
+    float mixDuration = 0;    // seconds over which the entry before it fades out
+    float eventThreshold = 0; // events of this entry still fire while mixing out below this mix fraction
     float attachmentThreshold = 0;
-    float timeScale = 1;          // the entry's own speed
+    float timeScale = 1; // the entry's own speed
 
     // Seconds this entry has played (its speed applied).
     float trackTime() const { return static_cast<float>(trackTime_); }

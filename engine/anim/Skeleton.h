@@ -21,7 +21,10 @@ public:
 
     Vector2 GetLocalPosition() const { return {x, y}; }
     // Moves the bone relative to its parent (aiming bones follow a target this way).
-    void SetLocalPosition(Vector2 p) { x = p.x; y = p.y; }
+    void SetLocalPosition(Vector2 p) {
+        x = p.x;
+        y = p.y;
+    }
     void SetToSetupPose();
 
     // In the skeleton's space, after Skeleton::UpdateWorldTransform.
@@ -29,7 +32,9 @@ public:
     float worldRotation() const; // degrees
     float worldScaleX() const { return std::hypot(a_, c_); }
     float worldScaleY() const { return std::hypot(b_, d_); }
-    Vector2 LocalToWorld(Vector2 local) const { return {a_ * local.x + b_ * local.y + worldX_, c_ * local.x + d_ * local.y + worldY_}; }
+    Vector2 LocalToWorld(Vector2 local) const {
+        return {a_ * local.x + b_ * local.y + worldX_, c_ * local.x + d_ * local.y + worldY_};
+    }
 
 private:
     friend class Skeleton;
@@ -70,7 +75,10 @@ public:
 
     void SetBonesToSetupPose();
     void SetSlotsToSetupPose();
-    void SetToSetupPose() { SetBonesToSetupPose(); SetSlotsToSetupPose(); }
+    void SetToSetupPose() {
+        SetBonesToSetupPose();
+        SetSlotsToSetupPose();
+    }
 
     // Skeleton-wide scale; a negative scale mirrors the skeleton on that axis.
     float scaleX = 1, scaleY = 1;

@@ -7,8 +7,12 @@ namespace eng {
 void SkeletonAnimation::Draw(RenderContext& ctx) {
     SkeletonFigure figure = BuildFigure();
     const View& view = ctx.view;
-    PaintSkeletonFigure(ctx.painter, figure, [&view](Vector2 p) { return view.ToScreen(Vector3{p.x, p.y, 0}); },
-                        view.pixelsPerUnit(), ctx.scratch, ctx.scratch2);
+    PaintSkeletonFigure(
+        ctx.painter, figure,
+        [&view](Vector2 p) {
+            return view.ToScreen(Vector3{p.x, p.y, 0});
+        },
+        view.pixelsPerUnit(), ctx.scratch, ctx.scratch2);
 }
 
 ENG_REGISTER_COMPONENT(SkeletonAnimation, [](Fields<SkeletonAnimation>& f) {

@@ -43,9 +43,9 @@ struct Attachment {
     std::string name;
     AttachmentShape shape = AttachmentShape::Box;
     Color color{};
-    float x = 0, y = 0;          // offset from the bone
+    float x = 0, y = 0; // offset from the bone
     float width = 0.5f, height = 0.5f;
-    float rotation = 0;          // degrees
+    float rotation = 0; // degrees
 };
 
 // A set of named attachments, one per slot. Skins can be built and combined at run time.
@@ -80,7 +80,10 @@ struct AnimationEvent {
     int intValue = 0;
     float floatValue = 0;
     std::string stringValue;
-    const std::string& name() const { static const std::string none; return data ? data->name : none; }
+    const std::string& name() const {
+        static const std::string none;
+        return data ? data->name : none;
+    }
 };
 
 struct Animation {
@@ -112,7 +115,7 @@ private:
     std::string name_;
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
-    std::deque<Skin> skins_;            // deques keep element addresses stable
+    std::deque<Skin> skins_; // deques keep element addresses stable
     std::deque<EventData> events_;
     std::deque<Animation> animations_;
 };

@@ -11,8 +11,14 @@
 namespace eng {
 
 bool FieldCodec<AnimationRef>::Read(const Json& j, AnimationRef& v, LoadContext&, std::string& e) {
-    if (j.is_null()) { v.name.clear(); return true; }
-    if (!j.is_string()) { e = "expected an animation name"; return false; }
+    if (j.is_null()) {
+        v.name.clear();
+        return true;
+    }
+    if (!j.is_string()) {
+        e = "expected an animation name";
+        return false;
+    }
     v.name = j.get<std::string>();
     return true;
 }
@@ -97,7 +103,8 @@ void SkeletonPlayer::ForEachShape(bool named, const std::function<void(FigureSha
         s.center = tr.TransformPoint({inSkeleton.x, inSkeleton.y, 0}).xy();
         s.size = {a.width * bone.worldScaleX() * std::abs(scale.x), a.height * bone.worldScaleY() * std::abs(scale.y)};
         s.rotation = bone.worldRotation() + a.rotation + turn;
-        s.color = {a.color.r * slot.color.r, a.color.g * slot.color.g, a.color.b * slot.color.b, a.color.a * slot.color.a};
+        s.color = {a.color.r * slot.color.r, a.color.g * slot.color.g, a.color.b * slot.color.b,
+                   a.color.a * slot.color.a};
         if (named) {
             s.slot = slot.data->name;
             s.attachment = a.name;
@@ -113,8 +120,13 @@ SkeletonFigure SkeletonPlayer::BuildFigure() const {
     const Vector3 origin = tr.position();
     const Vector3 scale = tr.lossyScale();
     if (!skeleton_) {
-        fig.shapes.push_back({AttachmentShape::Box, origin.xy(), {0.5f * std::abs(scale.x), 0.5f * std::abs(scale.y)}, 0,
-                              Color{0.5f, 0.5f, 0.5f, 1}, "", ""});
+        fig.shapes.push_back({AttachmentShape::Box,
+                              origin.xy(),
+                              {0.5f * std::abs(scale.x), 0.5f * std::abs(scale.y)},
+                              0,
+                              Color{0.5f, 0.5f, 0.5f, 1},
+                              "",
+                              ""});
         fig.label = "(no skeleton)";
         fig.labelPosition = origin.xy() + Vector2{0, 0.5f * std::abs(scale.y)};
         return fig;
@@ -142,17 +154,27 @@ bool SkeletonPlayer::FigureBounds(Rect& out) const {
     ForEachShape(false, [&](FigureShape& s) {
         // Half the diagonal covers the shape at any rotation.
         float r = 0.5f * std::hypot(s.size.x, s.size.y);
-        if (!any) { x0 = s.center.x - r; y0 = s.center.y - r; x1 = s.center.x + r; y1 = s.center.y + r; any = true; return; }
-        x0 = std::min(x0, s.center.x - r); y0 = std::min(y0, s.center.y - r);
-        x1 = std::max(x1, s.center.x + r); y1 = std::max(y1, s.center.y + r);
+        if (!any) {
+            x0 = s.center.x - r;
+            y0 = s.center.y - r;
+            x1 = s.center.x + r;
+            y1 = s.center.y + r;
+            any = true;
+            return;
+        }
+        x0 = std::min(x0, s.center.x - r);
+        y0 = std::min(y0, s.center.y - r);
+        x1 = std::max(x1, s.center.x + r);
+        y1 = std::max(y1, s.center.y + r);
     });
     if (!any) return false;
     out = {x0, y0, x1 - x0, y1 - y0};
     return true;
 }
 
-void PaintSkeletonFigure(Painter& painter, const SkeletonFigure& figure, const std::function<Vector2(Vector2)>& toScreen,
-                         float pixelsPerUnit, std::vector<Vector2>& scratch, std::vector<Vector2>& scratch2) {
+void PaintSkeletonFigure(Painter& painter, const SkeletonFigure& figure,
+                         const std::function<Vector2(Vector2)>& toScreen, float pixelsPerUnit,
+                         std::vector<Vector2>& scratch, std::vector<Vector2>& scratch2) {
     for (const FigureShape& s : figure.shapes) {
         scratch.clear();
         if (s.shape == AttachmentShape::Circle) {
@@ -163,7 +185,8 @@ void PaintSkeletonFigure(Painter& painter, const SkeletonFigure& figure, const s
         }
         float c = std::cos(s.rotation * kDeg2Rad), sn = std::sin(s.rotation * kDeg2Rad);
         scratch2.clear();
-        for (const Vector2& p : scratch) scratch2.push_back(toScreen({s.center.x + p.x * c - p.y * sn, s.center.y + p.x * sn + p.y * c}));
+        for (const Vector2& p : scratch)
+            scratch2.push_back(toScreen({s.center.x + p.x * c - p.y * sn, s.center.y + p.x * sn + p.y * c}));
         painter.FillConvex(scratch2, s.color);
     }
     if (figure.label.empty()) return;

@@ -52,11 +52,11 @@ class SkeletonPlayer {
 public:
     virtual ~SkeletonPlayer() = default;
 
-    std::string skeletonDataName;   // data/skeletons/<name>.json
-    std::string initialSkinName;    // empty: the default skin only
-    std::string startingAnimation;  // played on track 0 when the skeleton is built
-    bool startingLoop = true;       // also the loop setting of SetAnimationName
-    float timeScale = 1;            // speed of this skeleton's animations
+    std::string skeletonDataName;  // data/skeletons/<name>.json
+    std::string initialSkinName;   // empty: the default skin only
+    std::string startingAnimation; // played on track 0 when the skeleton is built
+    bool startingLoop = true;      // also the loop setting of SetAnimationName
+    float timeScale = 1;           // speed of this skeleton's animations
     bool unscaledTime = false;
     bool initialFlipX = false;
     bool initialFlipY = false;
@@ -106,8 +106,9 @@ private:
 
 // Paints a figure through `toScreen` (world or canvas point to pixels) at `pixelsPerUnit`; both skeleton
 // components draw this way, the UI graphic from the canvas pass.
-void PaintSkeletonFigure(Painter& painter, const SkeletonFigure& figure, const std::function<Vector2(Vector2)>& toScreen,
-                         float pixelsPerUnit, std::vector<Vector2>& scratch, std::vector<Vector2>& scratch2);
+void PaintSkeletonFigure(Painter& painter, const SkeletonFigure& figure,
+                         const std::function<Vector2(Vector2)>& toScreen, float pixelsPerUnit,
+                         std::vector<Vector2>& scratch, std::vector<Vector2>& scratch2);
 
 template <class T> void SkeletonPlayer::ReflectPlayer(Fields<T>& f) {
     f("skeletonData", static_cast<std::string T::*>(&SkeletonPlayer::skeletonDataName));

@@ -60,9 +60,9 @@ struct SdlAudioDevice::Impl {
     std::string musicName;
     std::string musicChannel;
     float musicDuration = 0.0f;
-    float musicStart = 0.0f;   // seconds into the clip the track was asked to start at
-    float musicShift = 0.0f;   // seconds of the clip cut from the front of the streamed image
-    float musicSeek = 0.0f;    // whole seconds into the image where playback starts
+    float musicStart = 0.0f; // seconds into the clip the track was asked to start at
+    float musicShift = 0.0f; // seconds of the clip cut from the front of the streamed image
+    float musicSeek = 0.0f;  // whole seconds into the image where playback starts
     float musicDelayLeft = 0.0f;
     bool musicLoop = false;
     bool musicWaiting = false; // on the track, waiting out its delay
@@ -306,8 +306,8 @@ void SdlAudioDevice::PlayMusic(const Clip& clip, const std::string& channel, flo
     d.musicShift = static_cast<float>(shiftFrames) / rate;
     d.musicSeek = whole;
     d.musicWav = Wav::Encode(clip, shiftFrames, loop);
-    d.music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(d.musicWav.data(), static_cast<int>(d.musicWav.size())),
-                                 MUS_WAV, 1);
+    d.music =
+        Mix_LoadMUSType_RW(SDL_RWFromConstMem(d.musicWav.data(), static_cast<int>(d.musicWav.size())), MUS_WAV, 1);
     if (!d.music) {
         Log::Warning("Music '{}' could not be loaded: {}", clip.Name(), Mix_GetError());
         d.musicWav.clear();

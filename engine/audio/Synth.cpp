@@ -174,7 +174,8 @@ MusicRecipe Synth::MusicRecipeFor(std::string_view name) {
         degree = std::clamp(degree + rng.Below(5) - 2, -2, 9);
         r.melody[static_cast<std::size_t>(s)] = degree;
     }
-    for (int s = 0; s < kMotif; ++s) r.melody[static_cast<std::size_t>(kMotif + s)] = r.melody[static_cast<std::size_t>(s)];
+    for (int s = 0; s < kMotif; ++s)
+        r.melody[static_cast<std::size_t>(kMotif + s)] = r.melody[static_cast<std::size_t>(s)];
     for (int s = kMotif + kMotif - 4; s < 2 * kMotif; ++s)
         r.melody[static_cast<std::size_t>(s)] = rng.Chance(0.3f) ? MusicRecipe::kRest : 2 * rng.Below(4);
 
@@ -238,10 +239,10 @@ Clip Synth::RenderMusic(std::string name, const MusicRecipe& recipe, float secon
             // A note holds through one following rest.
             const bool held = step + 1 < recipe.melody.size() && recipe.melody[step + 1] == MusicRecipe::kRest;
             const float hz = MidiHz(recipe.rootNote + 24 + DegreeSemitones(chord + degree, recipe.minor));
-            AddVoice(pattern, at(barStart + static_cast<float>(s) * eighth),
-                     {recipe.lead, hz, hz, (held ? 2.0f : 1.0f) * 0.9f * eighth, 0.008f, 2.5f, 0.0f, 5.0f, 0.004f,
-                      0.25f},
-                     noise, true);
+            AddVoice(
+                pattern, at(barStart + static_cast<float>(s) * eighth),
+                {recipe.lead, hz, hz, (held ? 2.0f : 1.0f) * 0.9f * eighth, 0.008f, 2.5f, 0.0f, 5.0f, 0.004f, 0.25f},
+                noise, true);
         }
     }
 

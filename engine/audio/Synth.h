@@ -15,15 +15,15 @@ enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 // One sound effect: a tone (or pitched noise) sweeping between two pitches under an attack-then-decay envelope.
 struct EffectRecipe {
     Waveform wave = Waveform::Square;
-    float startHz = 440.0f;       // pitch at the start; the sweep to endHz is exponential
+    float startHz = 440.0f; // pitch at the start; the sweep to endHz is exponential
     float endHz = 440.0f;
     float seconds = 0.2f;
     float attackSeconds = 0.005f; // linear rise from silence
     float decay = 4.0f;           // e-folds of the tail over the rest of the clip
     float noiseMix = 0.0f;        // 0 = pure tone, 1 = pure white noise
     float vibratoHz = 0.0f;
-    float vibratoDepth = 0.0f;    // fraction of the pitch
-    float gain = 0.45f;           // peak level, 0..1
+    float vibratoDepth = 0.0f; // fraction of the pitch
+    float gain = 0.45f;        // peak level, 0..1
 };
 
 // A music track: four bars of bass, lead and drums, repeated for as long as the track is asked to last.
@@ -33,14 +33,14 @@ struct MusicRecipe {
     static constexpr int kRest = -1;
 
     float bpm = 120.0f;
-    int rootNote = 45;                           // MIDI note of the bass's tonic (45 = A2)
+    int rootNote = 45; // MIDI note of the bass's tonic (45 = A2)
     bool minor = true;
-    std::array<int, kBars> chords{0, 5, 3, 4};   // scale degree each bar's chord is built on
+    std::array<int, kBars> chords{0, 5, 3, 4};      // scale degree each bar's chord is built on
     std::array<int, kBars * kStepsPerBar> melody{}; // lead scale degree above the bar's chord per eighth, or kRest
     Waveform lead = Waveform::Square;
     Waveform bass = Waveform::Triangle;
     bool drums = true;
-    float gain = 0.5f;                           // peak level, 0..1
+    float gain = 0.5f; // peak level, 0..1
 };
 
 class Synth {

@@ -16,8 +16,12 @@ Vector2 CameraForwardFocus::Step(Vector2 point, float dt) {
         else if (speed.y < -speedThreshold) direction_.y = -1;
     }
     last_ = point;
-    Vector2 lead{direction_.x > 0 ? rightFocus : direction_.x < 0 ? -leftFocus : 0.0f,
-                 direction_.y > 0 ? topFocus : direction_.y < 0 ? -bottomFocus : 0.0f};
+    Vector2 lead{direction_.x > 0       ? rightFocus
+                     : direction_.x < 0 ? -leftFocus
+                                        : 0.0f,
+                 direction_.y > 0       ? topFocus
+                     : direction_.y < 0 ? -bottomFocus
+                                        : 0.0f};
     focus_.x = SmoothDamp(focus_.x, lead.x, velocity_.x, transitionSmoothness, dt);
     focus_.y = SmoothDamp(focus_.y, lead.y, velocity_.y, transitionSmoothness, dt);
     return focus_;

@@ -8,7 +8,7 @@ namespace eng {
 class CameraForwardFocus : public Component {
     ENG_COMPONENT(CameraForwardFocus)
 public:
-    float leftFocus = 2;   // world units ahead when moving left
+    float leftFocus = 2; // world units ahead when moving left
     float rightFocus = 2;
     float topFocus = 0;
     float bottomFocus = 0;

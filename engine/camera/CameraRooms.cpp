@@ -54,7 +54,8 @@ bool CameraRooms::EnterRoom(const std::string& id, bool useTransition, bool forc
 void CameraRooms::ExitRoom(bool useTransition) {
     if (current_ < 0) return;
     const CameraRoom& room = rooms[static_cast<size_t>(current_)];
-    if (FollowCamera* cam = TargetCamera()) cam->ReleaseConfinement(useTransition ? room.transitionDuration : 0, room.transitionEase, this);
+    if (FollowCamera* cam = TargetCamera())
+        cam->ReleaseConfinement(useTransition ? room.transitionDuration : 0, room.transitionEase, this);
     current_ = -1;
 }
 

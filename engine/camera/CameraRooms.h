@@ -20,7 +20,7 @@ class CameraRooms : public Component {
     ENG_COMPONENT(CameraRooms)
 public:
     std::vector<CameraRoom> rooms;
-    bool relativeToTransform = true;  // room corners are offsets from this object's position
+    bool relativeToTransform = true;   // room corners are offsets from this object's position
     Handle<FollowCamera> followCamera; // empty: the main follow camera
 
     // Confines the camera to a room; entering the room it is already in does nothing unless forced.

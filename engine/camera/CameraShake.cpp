@@ -60,8 +60,14 @@ const ShakePreset* ShakePreset::Find(const std::string& name) {
 }
 
 bool FieldCodec<ShakePresetRef>::Read(const Json& j, ShakePresetRef& v, LoadContext&, std::string& e) {
-    if (j.is_null()) { v.name.clear(); return true; }
-    if (!j.is_string()) { e = "expected a shake preset name"; return false; }
+    if (j.is_null()) {
+        v.name.clear();
+        return true;
+    }
+    if (!j.is_string()) {
+        e = "expected a shake preset name";
+        return false;
+    }
     v.name = j.get<std::string>();
     return true;
 }
@@ -76,8 +82,8 @@ bool CameraShake::Shake(const std::string& presetName) {
 void CameraShake::Shake(const ShakePreset& preset) {
     if (preset.duration <= 0) return;
     Running r;
-    r.path = MakeShakePath({preset.strength.x, preset.strength.y, 0}, preset.duration, preset.vibrato, preset.randomness, false,
-                           ShakeRandomness::Full, TweenManager::Get().random());
+    r.path = MakeShakePath({preset.strength.x, preset.strength.y, 0}, preset.duration, preset.vibrato,
+                           preset.randomness, false, ShakeRandomness::Full, TweenManager::Get().random());
     // Decay shrinks the swings toward the end; the path's ends stay at rest.
     const size_t swings = r.path.points.size() - 2;
     for (size_t k = 1; k + 1 < r.path.points.size(); ++k)

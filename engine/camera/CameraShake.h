@@ -13,9 +13,9 @@ struct ShakePreset {
     std::string name;
     Vector2 strength{0.3f, 0.3f}; // world units on each axis
     float duration = 0.3f;
-    int vibrato = 20;              // swings per second
-    float randomness = 90;         // degrees of turn between swings
-    float decay = 1;               // 0: even to the end; 1: fades to nothing at the end
+    int vibrato = 20;      // swings per second
+    float randomness = 90; // degrees of turn between swings
+    float decay = 1;       // 0: even to the end; 1: fades to nothing at the end
     bool ignoreTimeScale = false;
     static void Reflect(Fields<ShakePreset>& f);
 

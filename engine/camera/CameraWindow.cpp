@@ -16,6 +16,7 @@ Vector2 CameraWindow::Keep(Vector2 followed, Vector2 point) const {
     return goal;
 }
 
-ENG_REGISTER_COMPONENT(CameraWindow, [](Fields<CameraWindow>& f) { f("cameraWindowRect", &CameraWindow::cameraWindowRect); });
+ENG_REGISTER_COMPONENT(CameraWindow,
+                       [](Fields<CameraWindow>& f) { f("cameraWindowRect", &CameraWindow::cameraWindowRect); });
 
 } // namespace eng

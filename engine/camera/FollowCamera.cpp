@@ -82,9 +82,11 @@ void FollowCamera::OnDisable() {
     if (auto* system = Engine::Get().FindService<CameraSystem>()) std::erase(system->cameras, this);
 }
 
-void FollowCamera::AddCameraTarget(Transform& target, float influenceH, float influenceV, float duration, Vector2 offset) {
+void FollowCamera::AddCameraTarget(Transform& target, float influenceH, float influenceV, float duration,
+                                   Vector2 offset) {
     GameObject* go = &target.gameObject();
-    auto it = std::find_if(cameraTargets.begin(), cameraTargets.end(), [go](const CameraTarget& t) { return t.target.Get() == go; });
+    auto it = std::find_if(cameraTargets.begin(), cameraTargets.end(),
+                           [go](const CameraTarget& t) { return t.target.Get() == go; });
     if (it == cameraTargets.end()) {
         cameraTargets.push_back({});
         it = cameraTargets.end() - 1;
@@ -151,7 +153,8 @@ void FollowCamera::CenterOnTargets() {
 }
 
 Vector2 FollowCamera::HalfViewSize() const {
-    if (const Camera* cam = GetComponent<Camera>()) return {cam->orthographicSize * cam->aspect(), cam->orthographicSize};
+    if (const Camera* cam = GetComponent<Camera>())
+        return {cam->orthographicSize * cam->aspect(), cam->orthographicSize};
     return {5.0f * 16.0f / 9.0f, 5.0f};
 }
 
@@ -220,7 +223,8 @@ void FollowCamera::Step(float dt) {
     targetPoint_ = point;
 
     Vector2 goal = point;
-    if (auto* window = GetComponent<CameraWindow>(); window && window->isActiveAndEnabled()) goal = window->Keep(follow_, point);
+    if (auto* window = GetComponent<CameraWindow>(); window && window->isActiveAndEnabled())
+        goal = window->Keep(follow_, point);
     if (followHorizontal) follow_.x = SmoothDamp(follow_.x, goal.x, velocity_.x, horizontalFollowSmoothness, dt);
     if (followVertical) follow_.y = SmoothDamp(follow_.y, goal.y, velocity_.y, verticalFollowSmoothness, dt);
 
@@ -230,7 +234,8 @@ void FollowCamera::Step(float dt) {
         else focus->Reset();
     }
     const Vector2 half = HalfViewSize();
-    if (auto* bounds = GetComponent<CameraNumericBoundaries>(); bounds && bounds->isActiveAndEnabled()) view = bounds->Clamp(view, half);
+    if (auto* bounds = GetComponent<CameraNumericBoundaries>(); bounds && bounds->isActiveAndEnabled())
+        view = bounds->Clamp(view, half);
     view = ApplyRoom(view, half, dt);
     if (auto* shake = GetComponent<CameraShake>(); shake && shake->isActiveAndEnabled()) view += shake->Step();
 

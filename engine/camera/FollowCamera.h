@@ -31,7 +31,7 @@ struct CameraTarget {
 
     // Fades the weight in or out over a time (1 once settled).
     float ramp = 1;
-    float rampSpeed = 0;   // per second; negative fades out and then removes the target
+    float rampSpeed = 0; // per second; negative fades out and then removes the target
 };
 
 class FollowCamera : public Component {
@@ -49,7 +49,8 @@ public:
     static FollowCamera* Main();
 
     // Targets; `duration` fades the target's weight in (or out, for removal) over that many seconds.
-    void AddCameraTarget(Transform& target, float influenceH = 1, float influenceV = 1, float duration = 0, Vector2 offset = {});
+    void AddCameraTarget(Transform& target, float influenceH = 1, float influenceV = 1, float duration = 0,
+                         Vector2 offset = {});
     void RemoveCameraTarget(Transform& target, float duration = 0);
     void RemoveAllCameraTargets(float duration = 0);
     // Jumps to where the targets put the camera, with no smoothing.
@@ -81,8 +82,8 @@ private:
     Vector2 ComputeTargetPoint(float dt, bool& any);
     Vector2 ApplyRoom(Vector2 view, Vector2 half, float dt);
 
-    Vector2 follow_{};        // the smoothed followed point
-    Vector2 velocity_{};      // of the smoothing
+    Vector2 follow_{};   // the smoothed followed point
+    Vector2 velocity_{}; // of the smoothing
     Vector2 targetPoint_{};
     bool initialized_ = false;
     std::optional<Rect> roomFrom_, roomTo_;

@@ -11,7 +11,9 @@ const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroying_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -19,7 +21,10 @@ void Component::SetEnabled(bool value) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroying_) return;
     Engine& engine = Engine::Get();
     if (value) {
-        if (!awoken_) { awoken_ = true; Awake(); }
+        if (!awoken_) {
+            awoken_ = true;
+            Awake();
+        }
         if (enabled_ && !enabledCalled_) engine.OnComponentEnabled(*this);
     } else if (enabledCalled_) {
         engine.OnComponentDisabled(*this);
@@ -47,8 +52,12 @@ void Component::Invoke(const std::string& invokeName, std::function<void()> call
     Engine::Get().scheduler().Invoke(this, invokeName, std::move(call), delaySeconds);
 }
 
-void Component::CancelInvoke(const std::string& invokeName) { Engine::Get().scheduler().CancelInvoke(this, &invokeName); }
+void Component::CancelInvoke(const std::string& invokeName) {
+    Engine::Get().scheduler().CancelInvoke(this, &invokeName);
+}
 void Component::CancelInvoke() { Engine::Get().scheduler().CancelInvoke(this, nullptr); }
-bool Component::IsInvoking(const std::string& invokeName) const { return Engine::Get().scheduler().IsInvoking(this, invokeName); }
+bool Component::IsInvoking(const std::string& invokeName) const {
+    return Engine::Get().scheduler().IsInvoking(this, invokeName);
+}
 
 } // namespace eng

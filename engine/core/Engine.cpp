@@ -326,36 +326,54 @@ void Engine::ForEachObject(const std::function<void(GameObject&)>& fn, bool incl
         auto roots = scene->roots();
         for (GameObject* root : roots) {
             if (root->destroyed_) continue;
-            root->ForEachInSubtree([&](GameObject& go) { if (!go.destroyed_) fn(go); }, includeInactive);
+            root->ForEachInSubtree(
+                [&](GameObject& go) {
+                    if (!go.destroyed_) fn(go);
+                },
+                includeInactive);
         }
     }
 }
 
 GameObject* Engine::Find(const std::string& name) {
     size_t slash = name.find('/', 1);
-    std::string first = name.substr(name[0] == '/' ? 1 : 0, slash == std::string::npos ? std::string::npos : slash - (name[0] == '/' ? 1 : 0));
+    std::string first = name.substr(name[0] == '/' ? 1 : 0,
+                                    slash == std::string::npos ? std::string::npos : slash - (name[0] == '/' ? 1 : 0));
     GameObject* found = nullptr;
     if (slash != std::string::npos) {
         for (Scene* scene : {activeScene_, persistent_.get()})
             for (GameObject* root : scene->roots())
                 if (!found && root->name() == first && root->activeInHierarchy())
-                    if (Transform* t = root->transform().Find(name.substr(slash + 1)); t && t->gameObject().activeInHierarchy())
+                    if (Transform* t = root->transform().Find(name.substr(slash + 1));
+                        t && t->gameObject().activeInHierarchy())
                         found = &t->gameObject();
         return found;
     }
-    ForEachObject([&](GameObject& go) { if (!found && go.name() == name) found = &go; }, false);
+    ForEachObject(
+        [&](GameObject& go) {
+            if (!found && go.name() == name) found = &go;
+        },
+        false);
     return found;
 }
 
 GameObject* Engine::FindWithTag(const std::string& tag) {
     GameObject* found = nullptr;
-    ForEachObject([&](GameObject& go) { if (!found && go.tag() == tag) found = &go; }, false);
+    ForEachObject(
+        [&](GameObject& go) {
+            if (!found && go.tag() == tag) found = &go;
+        },
+        false);
     return found;
 }
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
-    ForEachObject([&](GameObject& go) { if (go.tag() == tag) out.push_back(&go); }, false);
+    ForEachObject(
+        [&](GameObject& go) {
+            if (go.tag() == tag) out.push_back(&go);
+        },
+        false);
     return out;
 }
 
@@ -376,14 +394,22 @@ void Engine::HoldPause(const void* holder, bool hold) {
 std::chrono::system_clock::time_point Engine::DeviceNow() const {
     if (deviceClock_) return deviceClock_();
     if (options_.headless)
-        return startDevice_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(clocks_.realtime));
+        return startDevice_ +
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                   std::chrono::duration<double>(clocks_.realtime));
     return std::chrono::system_clock::now();
 }
 
-float Time::deltaTime() { const Clocks& c = Engine::Get().clocks(); return c.inFixedStep ? c.fixedDeltaTime : c.deltaTime; }
+float Time::deltaTime() {
+    const Clocks& c = Engine::Get().clocks();
+    return c.inFixedStep ? c.fixedDeltaTime : c.deltaTime;
+}
 float Time::unscaledDeltaTime() { return Engine::Get().clocks().unscaledDeltaTime; }
 float Time::fixedDeltaTime() { return Engine::Get().clocks().fixedDeltaTime; }
-double Time::time() { const Clocks& c = Engine::Get().clocks(); return c.inFixedStep ? c.fixedTime : c.time; }
+double Time::time() {
+    const Clocks& c = Engine::Get().clocks();
+    return c.inFixedStep ? c.fixedTime : c.time;
+}
 double Time::unscaledTime() { return Engine::Get().clocks().unscaledTime; }
 double Time::realtimeSinceStartup() { return Engine::Get().clocks().realtime; }
 float Time::timeScale() { return Engine::Get().clocks().timeScale; }

@@ -89,7 +89,7 @@ public:
     // Finds in every loaded scene, in order (active scene first, then objects kept across loads).
     template <class T> T* FindObjectOfType(bool includeInactive = false);
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false);
-    GameObject* Find(const std::string& name);  // active objects only; "A/B" paths from a root
+    GameObject* Find(const std::string& name); // active objects only; "A/B" paths from a root
     GameObject* FindWithTag(const std::string& tag);
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
     void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive);
@@ -110,7 +110,9 @@ public:
     void SetSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
 
     // ---- per-engine state of modules (physics world, renderer, prefab cache, ...), made on first use
-    struct Service { virtual ~Service() = default; };
+    struct Service {
+        virtual ~Service() = default;
+    };
     template <class T> T& GetService() {
         auto it = services_.find(typeid(T));
         if (it != services_.end()) return static_cast<T&>(*it->second);
@@ -161,7 +163,11 @@ private:
     bool quit_ = false;
     std::vector<const void*> pauseHolders_;
 
-    struct Hook { int token; FrameStage stage; std::function<void()> fn; };
+    struct Hook {
+        int token;
+        FrameStage stage;
+        std::function<void()> fn;
+    };
     std::vector<Hook> hooks_;
     int nextToken_ = 1;
 
@@ -170,7 +176,11 @@ private:
     Scene* activeScene_ = nullptr;
     std::unique_ptr<Scene> persistent_;
     SceneBuilder sceneBuilder_;
-    struct PendingLoad { std::shared_ptr<AsyncOperation> op; std::unique_ptr<Scene> built; int step = 0; };
+    struct PendingLoad {
+        std::shared_ptr<AsyncOperation> op;
+        std::unique_ptr<Scene> built;
+        int step = 0;
+    };
     std::vector<PendingLoad> loads_;
     std::vector<std::pair<int, std::function<void(Scene&)>>> sceneLoaded_;
 
@@ -183,30 +193,40 @@ private:
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;
-    struct DelayedDestroy { Handle<GameObject> object; double at; };
+    struct DelayedDestroy {
+        Handle<GameObject> object;
+        double at;
+    };
     std::vector<DelayedDestroy> delayedDestroys_;
 };
 
 template <class T> T* Engine::FindObjectOfType(bool includeInactive) {
     T* found = nullptr;
-    ForEachObject([&](GameObject& go) {
-        if (found) return;
-        for (auto& c : go.components()) {
-            auto* t = dynamic_cast<T*>(c.get());
-            if (t && !c->destroying_ && (includeInactive || t->isActiveAndEnabled())) { found = t; return; }
-        }
-    }, includeInactive);
+    ForEachObject(
+        [&](GameObject& go) {
+            if (found) return;
+            for (auto& c : go.components()) {
+                auto* t = dynamic_cast<T*>(c.get());
+                if (t && !c->destroying_ && (includeInactive || t->isActiveAndEnabled())) {
+                    found = t;
+                    return;
+                }
+            }
+        },
+        includeInactive);
     return found;
 }
 
 template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    ForEachObject([&](GameObject& go) {
-        for (auto& c : go.components()) {
-            auto* t = dynamic_cast<T*>(c.get());
-            if (t && !c->destroying_ && (includeInactive || t->isActiveAndEnabled())) out.push_back(t);
-        }
-    }, includeInactive);
+    ForEachObject(
+        [&](GameObject& go) {
+            for (auto& c : go.components()) {
+                auto* t = dynamic_cast<T*>(c.get());
+                if (t && !c->destroying_ && (includeInactive || t->isActiveAndEnabled())) out.push_back(t);
+            }
+        },
+        includeInactive);
     return out;
 }
 

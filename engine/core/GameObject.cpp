@@ -55,7 +55,8 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
         Engine& engine = Engine::Get();
         raw->awoken_ = true;
         raw->Awake();
-        if (raw->enabled_ && !raw->destroying_ && activeInHierarchy() && !raw->enabledCalled_) engine.OnComponentEnabled(*raw);
+        if (raw->enabled_ && !raw->destroying_ && activeInHierarchy() && !raw->enabledCalled_)
+            engine.OnComponentEnabled(*raw);
     }
     return raw;
 }

@@ -69,7 +69,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
-    bool destroyed_ = false;       // queued or done
+    bool destroyed_ = false; // queued or done
     bool destroyQueued_ = false;
     Transform transform_;
     Scene* scene_ = nullptr;

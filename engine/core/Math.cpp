@@ -15,10 +15,8 @@ Quaternion Quaternion::Euler(Vector3 d) {
 }
 
 Quaternion Quaternion::operator*(const Quaternion& q) const {
-    return {w * q.x + x * q.w + y * q.z - z * q.y,
-            w * q.y - x * q.z + y * q.w + z * q.x,
-            w * q.z + x * q.y - y * q.x + z * q.w,
-            w * q.w - x * q.x - y * q.y - z * q.z};
+    return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,
+            w * q.z + x * q.y - y * q.x + z * q.w, w * q.w - x * q.x - y * q.y - z * q.z};
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const {
@@ -54,7 +52,10 @@ Vector3 Quaternion::EulerAngles() const {
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    if (dot < 0) { b = {-b.x, -b.y, -b.z, -b.w}; dot = -dot; }
+    if (dot < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        dot = -dot;
+    }
     if (dot > 0.9995f) {
         Quaternion r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
         float m = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);

@@ -30,14 +30,13 @@ private:
 };
 
 // A reference that reads as empty once its target is destroyed. Cheap to copy.
-template <class T>
-class Handle {
+template <class T> class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) { Reset(target); }
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Handle(const Handle<U>& other) : life_(other.RawLife()), ptr_(other.RawPtr()) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>> Handle(const Handle<U>& other)
+        : life_(other.RawLife()), ptr_(other.RawPtr()) {}
 
     T* Get() const { return (ptr_ && life_ && life_->alive) ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }

@@ -11,11 +11,15 @@ ComponentRegistry& ComponentRegistry::Instance() {
 
 bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, std::string& err) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
-        err = "expected " + std::to_string(minCount) + (minCount == maxCount ? "" : "-" + std::to_string(maxCount)) + " numbers";
+        err = "expected " + std::to_string(minCount) + (minCount == maxCount ? "" : "-" + std::to_string(maxCount)) +
+            " numbers";
         return false;
     }
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) { err = "expected numbers"; return false; }
+        if (!j[i].is_number()) {
+            err = "expected numbers";
+            return false;
+        }
         out[i] = j[i].get<float>();
     }
     return true;
@@ -29,7 +33,8 @@ bool ReadColor(const Json& j, Color& out, std::string& err) {
             unsigned long v = std::strtoul(s.c_str() + 1, &end, 16);
             if (end && *end == '\0') {
                 if (s.size() == 7) v = (v << 8) | 0xFF;
-                out = {((v >> 24) & 0xFF) / 255.0f, ((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f};
+                out = {((v >> 24) & 0xFF) / 255.0f, ((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f,
+                       (v & 0xFF) / 255.0f};
                 return true;
             }
         }

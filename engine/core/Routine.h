@@ -17,7 +17,17 @@ namespace eng {
 class Scheduler;
 struct Fiber;
 
-enum class WaitKind { None, NextFrame, GameSeconds, UnscaledSeconds, RealSeconds, Condition, EndOfFrame, FixedStep, Routine };
+enum class WaitKind {
+    None,
+    NextFrame,
+    GameSeconds,
+    UnscaledSeconds,
+    RealSeconds,
+    Condition,
+    EndOfFrame,
+    FixedStep,
+    Routine
+};
 
 struct PromiseBase {
     Fiber* fiber = nullptr;
@@ -32,11 +42,14 @@ void SetWait(Fiber* fiber, WaitKind kind, double amount, std::function<bool()> c
 // At the end of a step: hands control back to the awaiting step, or ends the chain.
 std::coroutine_handle<> FinishStep(PromiseBase& promise) noexcept;
 // Starts a step awaited by another step of the same chain.
-void LinkChild(PromiseBase& child, std::coroutine_handle<> childHandle, PromiseBase& parentPromise, std::coroutine_handle<> parentHandle);
+void LinkChild(PromiseBase& child, std::coroutine_handle<> childHandle, PromiseBase& parentPromise,
+               std::coroutine_handle<> parentHandle);
 
 struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
-    template <class P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept { return FinishStep(h.promise()); }
+    template <class P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+        return FinishStep(h.promise());
+    }
     void await_resume() noexcept {}
 };
 } // namespace detail
@@ -51,7 +64,13 @@ public:
     Routine() = default;
     explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
     Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
-    Routine& operator=(Routine&& o) noexcept { if (this != &o) { Reset(); handle_ = std::exchange(o.handle_, {}); } return *this; }
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
     ~Routine() { Reset(); }
 
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
@@ -65,7 +84,10 @@ public:
     bool valid() const { return static_cast<bool>(handle_); }
 
 private:
-    void Reset() { if (handle_) handle_.destroy(); handle_ = {}; }
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
     std::coroutine_handle<promise_type> handle_;
 };
 
@@ -85,14 +107,19 @@ template <> struct TaskPromise<void> : PromiseBase {
 };
 } // namespace detail
 
-template <class T = void>
-class Task {
+template <class T = void> class Task {
 public:
     using promise_type = detail::TaskPromise<T>;
     Task() = default;
     explicit Task(std::coroutine_handle<promise_type> h) : handle_(h) {}
     Task(Task&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
-    Task& operator=(Task&& o) noexcept { if (this != &o) { Reset(); handle_ = std::exchange(o.handle_, {}); } return *this; }
+    Task& operator=(Task&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
     ~Task() { Reset(); }
 
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
@@ -108,13 +135,20 @@ public:
     bool valid() const { return static_cast<bool>(handle_); }
 
 private:
-    void Reset() { if (handle_) handle_.destroy(); handle_ = {}; }
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
     std::coroutine_handle<promise_type> handle_;
 };
 
 namespace detail {
-template <class T> Task<T> TaskPromise<T>::get_return_object() { return Task<T>(std::coroutine_handle<TaskPromise<T>>::from_promise(*this)); }
-inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(std::coroutine_handle<TaskPromise<void>>::from_promise(*this)); }
+template <class T> Task<T> TaskPromise<T>::get_return_object() {
+    return Task<T>(std::coroutine_handle<TaskPromise<T>>::from_promise(*this));
+}
+inline Task<void> TaskPromise<void>::get_return_object() {
+    return Task<void>(std::coroutine_handle<TaskPromise<void>>::from_promise(*this));
+}
 
 template <WaitKind K> struct TimedWait {
     double amount;
@@ -125,25 +159,41 @@ template <WaitKind K> struct TimedWait {
 } // namespace detail
 
 // Resumes at the next frame's routine step.
-struct NextFrame : detail::TimedWait<WaitKind::NextFrame> { NextFrame() : TimedWait{0} {} };
+struct NextFrame : detail::TimedWait<WaitKind::NextFrame> {
+    NextFrame() : TimedWait{0} {}
+};
 // Waits seconds of game time (stops while the time scale is 0).
-struct WaitForSeconds : detail::TimedWait<WaitKind::GameSeconds> { explicit WaitForSeconds(double s) : TimedWait{s} {} };
+struct WaitForSeconds : detail::TimedWait<WaitKind::GameSeconds> {
+    explicit WaitForSeconds(double s) : TimedWait{s} {}
+};
 // Waits seconds of unscaled time.
-struct WaitForSecondsUnscaled : detail::TimedWait<WaitKind::UnscaledSeconds> { explicit WaitForSecondsUnscaled(double s) : TimedWait{s} {} };
+struct WaitForSecondsUnscaled : detail::TimedWait<WaitKind::UnscaledSeconds> {
+    explicit WaitForSecondsUnscaled(double s) : TimedWait{s} {}
+};
 // Waits seconds of real time.
-struct WaitForSecondsRealtime : detail::TimedWait<WaitKind::RealSeconds> { explicit WaitForSecondsRealtime(double s) : TimedWait{s} {} };
+struct WaitForSecondsRealtime : detail::TimedWait<WaitKind::RealSeconds> {
+    explicit WaitForSecondsRealtime(double s) : TimedWait{s} {}
+};
 // Waits milliseconds of real time (the task facility's delay).
-struct Delay : detail::TimedWait<WaitKind::RealSeconds> { explicit Delay(int milliseconds) : TimedWait{milliseconds / 1000.0} {} };
+struct Delay : detail::TimedWait<WaitKind::RealSeconds> {
+    explicit Delay(int milliseconds) : TimedWait{milliseconds / 1000.0} {}
+};
 // Resumes after the frame has been drawn.
-struct WaitForEndOfFrame : detail::TimedWait<WaitKind::EndOfFrame> { WaitForEndOfFrame() : TimedWait{0} {} };
+struct WaitForEndOfFrame : detail::TimedWait<WaitKind::EndOfFrame> {
+    WaitForEndOfFrame() : TimedWait{0} {}
+};
 // Resumes after the next physics step.
-struct WaitForFixedUpdate : detail::TimedWait<WaitKind::FixedStep> { WaitForFixedUpdate() : TimedWait{0} {} };
+struct WaitForFixedUpdate : detail::TimedWait<WaitKind::FixedStep> {
+    WaitForFixedUpdate() : TimedWait{0} {}
+};
 
 // Resumes once the condition holds (checked each frame at the routine step).
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
-    template <class P> void await_suspend(std::coroutine_handle<P> h) { detail::SetWait(h.promise().fiber, WaitKind::Condition, 0, condition); }
+    template <class P> void await_suspend(std::coroutine_handle<P> h) {
+        detail::SetWait(h.promise().fiber, WaitKind::Condition, 0, condition);
+    }
     void await_resume() const noexcept {}
 };
 struct WaitWhile {
@@ -166,7 +216,9 @@ struct RoutineHandle {
 struct WaitForRoutine {
     RoutineHandle routine;
     bool await_ready() const;
-    template <class P> void await_suspend(std::coroutine_handle<P> h) { detail::SetWait(h.promise().fiber, WaitKind::Routine, 0, {}, routine.id); }
+    template <class P> void await_suspend(std::coroutine_handle<P> h) {
+        detail::SetWait(h.promise().fiber, WaitKind::Routine, 0, {}, routine.id);
+    }
     void await_resume() const noexcept {}
 };
 

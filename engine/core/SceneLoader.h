@@ -17,7 +17,8 @@ namespace eng {
 class SceneLoader {
 public:
     // Reads data/scenes/<name>.json into a new scene that is not awake yet; null with an error message on failure.
-    static std::unique_ptr<Scene> BuildScene(const std::string& file, const std::string& name, int buildIndex, std::string& error);
+    static std::unique_ptr<Scene> BuildScene(const std::string& file, const std::string& name, int buildIndex,
+                                             std::string& error);
     // Builds objects from a parsed document into a scene (not awake); returns the roots built.
     static bool BuildObjects(const Json& objects, Scene& scene, Transform* parent, const std::string& file,
                              std::vector<GameObject*>& roots, std::string& error);
@@ -26,7 +27,8 @@ public:
     static GameObject* Instantiate(const std::string& prefab, Transform* parent = nullptr,
                                    std::optional<Vector3> position = {}, std::optional<Quaternion> rotation = {});
     // Instantiates an object description given as JSON (test fixtures, inline templates).
-    static GameObject* InstantiateJson(const Json& object, Transform* parent = nullptr, const std::string& file = "<json>");
+    static GameObject* InstantiateJson(const Json& object, Transform* parent = nullptr,
+                                       const std::string& file = "<json>");
     // Instantiates a copy of a live object's template (objects built by the loader remember their source).
     static GameObject* Instantiate(GameObject& original, Transform* parent = nullptr,
                                    std::optional<Vector3> position = {}, std::optional<Quaternion> rotation = {});

@@ -32,7 +32,8 @@ std::coroutine_handle<> FinishStep(PromiseBase& promise) noexcept {
     return std::noop_coroutine();
 }
 
-void LinkChild(PromiseBase& child, std::coroutine_handle<> childHandle, PromiseBase& parentPromise, std::coroutine_handle<> parentHandle) {
+void LinkChild(PromiseBase& child, std::coroutine_handle<> childHandle, PromiseBase& parentPromise,
+               std::coroutine_handle<> parentHandle) {
     child.parent = parentHandle;
     child.fiber = parentPromise.fiber;
     if (child.fiber) child.fiber->leaf = childHandle;
@@ -50,7 +51,8 @@ Scheduler::~Scheduler() {
         if (f->root) f->root.destroy();
 }
 
-RoutineHandle Scheduler::Start(std::coroutine_handle<> root, PromiseBase& promise, const Component* owner, bool stopOnDisable) {
+RoutineHandle Scheduler::Start(std::coroutine_handle<> root, PromiseBase& promise, const Component* owner,
+                               bool stopOnDisable) {
     auto fiber = std::make_unique<Fiber>();
     Fiber* f = fiber.get();
     f->id = nextId_++;
@@ -145,7 +147,8 @@ void Scheduler::Sweep() {
     if (!any) return;
     // Destroying a chain can end other chains (locals going out of scope), so collect first.
     std::vector<std::unique_ptr<Fiber>> ended;
-    auto it = std::stable_partition(fibers_.begin(), fibers_.end(), [&](const std::unique_ptr<Fiber>& f) { return !dead(f); });
+    auto it = std::stable_partition(fibers_.begin(), fibers_.end(),
+                                    [&](const std::unique_ptr<Fiber>& f) { return !dead(f); });
     std::move(it, fibers_.end(), std::back_inserter(ended));
     fibers_.erase(it, fibers_.end());
     ++depth_;
@@ -166,7 +169,8 @@ void Scheduler::CancelInvoke(const Component* owner, const std::string* name) {
 }
 
 bool Scheduler::IsInvoking(const Component* owner, const std::string& name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invocation& i) { return !i.cancelled && i.owner == owner && i.name == name; });
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const Invocation& i) { return !i.cancelled && i.owner == owner && i.name == name; });
 }
 
 void Scheduler::RunDueInvokes() {

@@ -34,11 +34,14 @@ SmallFile ReadSmallFile(const std::string& path, std::size_t maxBytes) {
     }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0)
-        return Failed(SmallFileStatus::Unreadable, fmt::format("{} cannot be examined ({})", path, std::strerror(errno)));
-    if (!S_ISREG(info.st_mode)) return Failed(SmallFileStatus::NotRegular, fmt::format("{} is not a regular file", path));
+        return Failed(SmallFileStatus::Unreadable,
+                      fmt::format("{} cannot be examined ({})", path, std::strerror(errno)));
+    if (!S_ISREG(info.st_mode))
+        return Failed(SmallFileStatus::NotRegular, fmt::format("{} is not a regular file", path));
     if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > maxBytes)
         return Failed(SmallFileStatus::TooLarge,
-                      fmt::format("{} is {} bytes, more than the {} bytes allowed", path, static_cast<long long>(info.st_size), maxBytes));
+                      fmt::format("{} is {} bytes, more than the {} bytes allowed", path,
+                                  static_cast<long long>(info.st_size), maxBytes));
 
     SmallFile result{SmallFileStatus::Ok, {}, {}};
     char buffer[4096];
@@ -46,13 +49,15 @@ SmallFile ReadSmallFile(const std::string& path, std::size_t maxBytes) {
         const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Failed(SmallFileStatus::Unreadable, fmt::format("{} cannot be read ({})", path, std::strerror(errno)));
+            return Failed(SmallFileStatus::Unreadable,
+                          fmt::format("{} cannot be read ({})", path, std::strerror(errno)));
         }
         if (n == 0) break;
         result.text.append(buffer, static_cast<std::size_t>(n));
         // The file may grow while it is read.
         if (result.text.size() > maxBytes)
-            return Failed(SmallFileStatus::TooLarge, fmt::format("{} is more than the {} bytes allowed", path, maxBytes));
+            return Failed(SmallFileStatus::TooLarge,
+                          fmt::format("{} is more than the {} bytes allowed", path, maxBytes));
     }
     return result;
 }

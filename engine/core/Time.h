@@ -6,9 +6,9 @@
 namespace eng {
 
 struct Clocks {
-    double time = 0;          // game time: advances by deltaTime, stops at time scale 0
-    double unscaledTime = 0;  // advances by the frame's wall (or simulated) step
-    double realtime = 0;      // seconds since start-up, never scaled
+    double time = 0;         // game time: advances by deltaTime, stops at time scale 0
+    double unscaledTime = 0; // advances by the frame's wall (or simulated) step
+    double realtime = 0;     // seconds since start-up, never scaled
     double fixedTime = 0;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
@@ -24,7 +24,7 @@ struct Clocks {
 // Read access to the running engine's clocks, for components.
 class Time {
 public:
-    static float deltaTime();          // the fixed step inside physics-step hooks
+    static float deltaTime(); // the fixed step inside physics-step hooks
     static float unscaledDeltaTime();
     static float fixedDeltaTime();
     static double time();

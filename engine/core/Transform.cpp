@@ -7,9 +7,7 @@
 
 namespace eng {
 
-Vector3 Transform::localEulerAngles() const {
-    return hasEulerHint_ ? localEuler_ : localRotation_.EulerAngles();
-}
+Vector3 Transform::localEulerAngles() const { return hasEulerHint_ ? localEuler_ : localRotation_.EulerAngles(); }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localRotation_ = Quaternion::Euler(degrees);
@@ -66,7 +64,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { if (parent_) SetSiblingIndex(parent_->childCount()); }
+void Transform::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(parent_->childCount());
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* at = this;
@@ -75,7 +75,10 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* c : at->children_)
-            if (c->owner_.name() == part) { next = c; break; }
+            if (c->owner_.name() == part) {
+                next = c;
+                break;
+            }
         if (!next) return nullptr;
         at = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);

@@ -31,7 +31,10 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; hasEulerHint_ = false; }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        hasEulerHint_ = false;
+    }
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
     Vector3 localScale() const { return localScale_; }
@@ -61,7 +64,6 @@ public:
     void DetachChild(Transform* child);
 
 private:
-
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -13,7 +13,8 @@ static_assert(static_cast<int32_t>(Key::F1) == SDLK_F1 && static_cast<int32_t>(K
 static_assert(static_cast<int32_t>(Key::RightArrow) == SDLK_RIGHT && static_cast<int32_t>(Key::UpArrow) == SDLK_UP);
 static_assert(static_cast<int32_t>(Key::LeftCtrl) == SDLK_LCTRL && static_cast<int32_t>(Key::LeftAlt) == SDLK_LALT);
 static_assert(static_cast<int32_t>(Key::RightCtrl) == SDLK_RCTRL && static_cast<int32_t>(Key::RightAlt) == SDLK_RALT);
-static_assert(static_cast<int32_t>(Key::AndroidBack) == SDLK_AC_BACK && static_cast<int32_t>(Key::Escape) == SDLK_ESCAPE);
+static_assert(static_cast<int32_t>(Key::AndroidBack) == SDLK_AC_BACK &&
+              static_cast<int32_t>(Key::Escape) == SDLK_ESCAPE);
 
 Key KeyFromName(std::string_view name) {
     // SDL's name table is plain data; reading it needs no SDL subsystem.
@@ -44,7 +45,7 @@ InputService::InputService() {
         for (const Event& e : events) {
             bool isKey = e.kind == Event::Kind::Key;
             bool isPointer = e.kind == Event::Kind::PointerDown || e.kind == Event::Kind::PointerUp ||
-                             e.kind == Event::Kind::PointerCancel;
+                e.kind == Event::Kind::PointerCancel;
             // Once one event of a key or pointer waits, the later ones wait behind it to keep their order.
             bool blocked = (isKey && blockedKeys.count(e.code)) || (isPointer && blockedPointers.count(e.code));
             if (blocked || !Apply(e)) {
@@ -119,8 +120,8 @@ bool InputService::Apply(const Event& e) {
     switch (e.kind) {
     case Event::Kind::Key:
         if (e.flag) {
-            if (held_.count(e.code)) return true;  // auto-repeat
-            if (up_.count(e.code)) return false;   // released and pressed again within one frame
+            if (held_.count(e.code)) return true; // auto-repeat
+            if (up_.count(e.code)) return false;  // released and pressed again within one frame
             held_.insert(e.code);
             down_.insert(e.code);
         } else {
@@ -222,9 +223,18 @@ int32_t Code(std::string_view name) { return static_cast<int32_t>(KeyFromName(na
 bool Input::GetKey(Key key) { return service().GetKey(Code(key)); }
 bool Input::GetKeyDown(Key key) { return service().GetKeyDown(Code(key)); }
 bool Input::GetKeyUp(Key key) { return service().GetKeyUp(Code(key)); }
-bool Input::GetKey(std::string_view name) { int32_t c = Code(name); return c && service().GetKey(c); }
-bool Input::GetKeyDown(std::string_view name) { int32_t c = Code(name); return c && service().GetKeyDown(c); }
-bool Input::GetKeyUp(std::string_view name) { int32_t c = Code(name); return c && service().GetKeyUp(c); }
+bool Input::GetKey(std::string_view name) {
+    int32_t c = Code(name);
+    return c && service().GetKey(c);
+}
+bool Input::GetKeyDown(std::string_view name) {
+    int32_t c = Code(name);
+    return c && service().GetKeyDown(c);
+}
+bool Input::GetKeyUp(std::string_view name) {
+    int32_t c = Code(name);
+    return c && service().GetKeyUp(c);
+}
 bool Input::anyKey() { return service().anyKey(); }
 
 int Input::pointerCount() { return static_cast<int>(service().pointers().size()); }
@@ -239,8 +249,12 @@ const Pointer& Input::GetPointer(int index) {
 const Pointer* Input::FindPointer(int id) { return service().FindPointer(id); }
 bool Input::isFocused() { return service().focused(); }
 bool Input::isPaused() { return service().paused(); }
-int Input::AddFocusListener(std::function<void(bool)> fn, const Object* owner) { return service().AddFocusListener(std::move(fn), owner); }
-int Input::AddPauseListener(std::function<void(bool)> fn, const Object* owner) { return service().AddPauseListener(std::move(fn), owner); }
+int Input::AddFocusListener(std::function<void(bool)> fn, const Object* owner) {
+    return service().AddFocusListener(std::move(fn), owner);
+}
+int Input::AddPauseListener(std::function<void(bool)> fn, const Object* owner) {
+    return service().AddPauseListener(std::move(fn), owner);
+}
 void Input::RemoveListener(int token) { service().RemoveListener(token); }
 
 void Input::InjectKey(Key key, bool down) { service().QueueKey(Code(key), down); }

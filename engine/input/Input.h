@@ -21,9 +21,9 @@ namespace eng {
 enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Pointer {
-    int id = 0;                 // stable while the finger is down; the lowest free number when it lands
-    Vector2 position;           // screen pixels
-    Vector2 deltaPosition;      // movement since the previous frame
+    int id = 0;            // stable while the finger is down; the lowest free number when it lands
+    Vector2 position;      // screen pixels
+    Vector2 deltaPosition; // movement since the previous frame
     PointerPhase phase = PointerPhase::Began;
 };
 
@@ -62,7 +62,7 @@ public:
 private:
     struct Event {
         enum class Kind { Key, PointerDown, PointerUp, PointerCancel, Focus, Pause } kind;
-        int32_t code = 0;  // keycode or pointer id
+        int32_t code = 0; // keycode or pointer id
         Vector2 position;
         bool flag = false; // key down, focus, pause
     };

@@ -51,7 +51,8 @@ bool SdlInputTranslator::Translate(const SDL_Event& e, InputService& input) {
     case SDL_FINGERUP: {
         // Where the platform also turns mouse clicks into touches, the mouse events already carry them.
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
-        std::pair<int64_t, int64_t> source{static_cast<int64_t>(e.tfinger.touchId), static_cast<int64_t>(e.tfinger.fingerId)};
+        std::pair<int64_t, int64_t> source{static_cast<int64_t>(e.tfinger.touchId),
+                                           static_cast<int64_t>(e.tfinger.fingerId)};
         Vector2 pos = FromNormalized(e.tfinger.x, e.tfinger.y);
         if (e.type == SDL_FINGERDOWN) {
             input.QueuePointer(Acquire(source), pos, true);
@@ -68,7 +69,8 @@ bool SdlInputTranslator::Translate(const SDL_Event& e, InputService& input) {
         // Touches also arrive as mouse events; the finger events already carry them.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
         if (e.type == SDL_MOUSEBUTTONDOWN) {
-            input.QueuePointer(Acquire(kMouse), FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), true);
+            input.QueuePointer(Acquire(kMouse),
+                               FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), true);
         } else if (int id = Lookup(kMouse); id >= 0) {
             input.QueuePointer(id, FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), false);
             Release(kMouse);
@@ -83,7 +85,10 @@ bool SdlInputTranslator::Translate(const SDL_Event& e, InputService& input) {
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: input.QueueFocus(true); return true;
         case SDL_WINDOWEVENT_FOCUS_LOST: input.QueueFocus(false); return true;
-        case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; input.QueuePause(true); return true;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimized_ = true;
+            input.QueuePause(true);
+            return true;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             if (minimized_) input.QueuePause(false);

@@ -17,12 +17,15 @@ class InputService;
 class SdlInputTranslator {
 public:
     // windowSize: the window in SDL's window coordinates; pixelSize: its drawable size in pixels.
-    void SetWindowGeometry(Vector2 windowSize, Vector2 pixelSize) { window_ = windowSize; pixels_ = pixelSize; }
+    void SetWindowGeometry(Vector2 windowSize, Vector2 pixelSize) {
+        window_ = windowSize;
+        pixels_ = pixelSize;
+    }
     // Feeds one event to the input layer; returns false for events that are not input.
     bool Translate(const SDL_Event& event, InputService& input);
 
 private:
-    Vector2 FromWindow(float x, float y) const;  // window coordinates -> screen pixels, y up
+    Vector2 FromWindow(float x, float y) const; // window coordinates -> screen pixels, y up
     Vector2 FromNormalized(float x, float y) const;
     int Acquire(std::pair<int64_t, int64_t> source);
     int Lookup(std::pair<int64_t, int64_t> source) const;

@@ -140,9 +140,7 @@ bool ResolveIpv4(const std::string& host, Clock::time_point deadline, sockaddr_i
     return true;
 }
 
-std::string ErrnoText(const char* step) {
-    return fmt::format("{} failed ({})", step, std::strerror(errno));
-}
+std::string ErrnoText(const char* step) { return fmt::format("{} failed ({})", step, std::strerror(errno)); }
 
 SntpResult Query(const std::string& host, uint16_t port, Clock::time_point deadline) {
     SntpResult result;

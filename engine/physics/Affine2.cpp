@@ -25,7 +25,7 @@ float AngleDelta(float from, float to) {
 
 bool Pose2::NearlyEquals(const Pose2& o, float eps) const {
     return std::fabs(position.x - o.position.x) <= eps && std::fabs(position.y - o.position.y) <= eps &&
-           std::fabs(AngleDelta(angle, o.angle)) <= eps;
+        std::fabs(AngleDelta(angle, o.angle)) <= eps;
 }
 
 } // namespace eng

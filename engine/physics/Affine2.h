@@ -19,11 +19,11 @@ struct Affine2 {
     float Determinant() const { return ex.x * ey.y - ey.x * ex.y; }
     bool IsFinite() const {
         return std::isfinite(ex.x) && std::isfinite(ex.y) && std::isfinite(ey.x) && std::isfinite(ey.y) &&
-               std::isfinite(t.x) && std::isfinite(t.y);
+            std::isfinite(t.x) && std::isfinite(t.y);
     }
     bool NearlyEquals(const Affine2& o, float eps) const {
         return std::fabs(ex.x - o.ex.x) <= eps && std::fabs(ex.y - o.ex.y) <= eps && std::fabs(ey.x - o.ey.x) <= eps &&
-               std::fabs(ey.y - o.ey.y) <= eps && std::fabs(t.x - o.t.x) <= eps && std::fabs(t.y - o.t.y) <= eps;
+            std::fabs(ey.y - o.ey.y) <= eps && std::fabs(t.x - o.t.x) <= eps && std::fabs(t.y - o.t.y) <= eps;
     }
 
     // A rotation by `radians` followed by a move to `position`.

@@ -44,8 +44,9 @@ void CapsuleCollider2D::BuildShapes(const Affine2& toBody, std::vector<ShapeDef>
     }
     out.push_back(ShapeDef::Circle(toBody.Apply(o + axis * reach), radius * scale));
     out.push_back(ShapeDef::Circle(toBody.Apply(o - axis * reach), radius * scale));
-    out.push_back(ShapeDef::Polygon({toBody.Apply(o - side * radius - axis * reach), toBody.Apply(o + side * radius - axis * reach),
-                                     toBody.Apply(o + side * radius + axis * reach), toBody.Apply(o - side * radius + axis * reach)}));
+    out.push_back(ShapeDef::Polygon(
+        {toBody.Apply(o - side * radius - axis * reach), toBody.Apply(o + side * radius - axis * reach),
+         toBody.Apply(o + side * radius + axis * reach), toBody.Apply(o - side * radius + axis * reach)}));
 }
 
 } // namespace eng

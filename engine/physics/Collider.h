@@ -81,13 +81,13 @@ private:
     b2Body* body_ = nullptr;          // the Box2D body its fixtures hang on
     b2Body* ownBody_ = nullptr;       // its own static body when no rigid body carries it
     std::vector<b2Fixture*> fixtures_;
-    Affine2 builtToBody_;             // the map its fixtures were built with
-    Pose2 ownPose_;                   // the pose last given to ownBody_
-    Affine2 lastMap_;                 // the world map a static collider last had
+    Affine2 builtToBody_; // the map its fixtures were built with
+    Pose2 ownPose_;       // the pose last given to ownBody_
+    Affine2 lastMap_;     // the world map a static collider last had
     bool shapeDirty_ = true;
-    int filterLayer_ = 0;             // the layer its contacts were filtered with
-    uint32_t serial_ = 0;             // creation order, for deterministic contact order
-    int slot_ = -1;                   // index in the world's collider list
+    int filterLayer_ = 0; // the layer its contacts were filtered with
+    uint32_t serial_ = 0; // creation order, for deterministic contact order
+    int slot_ = -1;       // index in the world's collider list
 };
 
 } // namespace eng

@@ -14,11 +14,11 @@ class Rigidbody2D;
 class Transform;
 
 struct Collision {
-    Collider* collider = nullptr;           // the other collider
-    Collider* otherCollider = nullptr;      // the receiver's own collider
-    Rigidbody2D* rigidbody = nullptr;       // the other collider's body; null when it is static
-    Rigidbody2D* otherRigidbody = nullptr;  // the receiver's body
-    Vector2 relativeVelocity;               // the other body's velocity relative to the receiver's, at first touch for an enter
+    Collider* collider = nullptr;          // the other collider
+    Collider* otherCollider = nullptr;     // the receiver's own collider
+    Rigidbody2D* rigidbody = nullptr;      // the other collider's body; null when it is static
+    Rigidbody2D* otherRigidbody = nullptr; // the receiver's body
+    Vector2 relativeVelocity; // the other body's velocity relative to the receiver's, at first touch for an enter
 
     int contactCount() const { return static_cast<int>(points_.size()); }
     // A contact point; empty in an exit callback.
@@ -32,7 +32,10 @@ struct Collision {
     Transform& transform() const;
 
     // Set by the contact dispatcher.
-    void SetPoints(std::span<const ContactPoint2D> points, bool flipNormals) { points_ = points; flip_ = flipNormals; }
+    void SetPoints(std::span<const ContactPoint2D> points, bool flipNormals) {
+        points_ = points;
+        flip_ = flipNormals;
+    }
 
 private:
     std::span<const ContactPoint2D> points_;

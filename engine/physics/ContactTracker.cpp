@@ -12,7 +12,9 @@ namespace eng {
 
 namespace {
 
-Collider* ColliderOf(const b2Fixture* f) { return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
+Collider* ColliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
 
 bool Before(uint64_t keyA, bool triggerA, uint64_t keyB, bool triggerB) {
     return keyA != keyB ? keyA < keyB : (!triggerA && triggerB);
@@ -28,8 +30,9 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 }
 
 ContactTracker::Pair* ContactTracker::Find(uint64_t key, bool trigger) {
-    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::make_pair(key, trigger),
-                               [](const Pair& p, const std::pair<uint64_t, bool>& k) { return Before(p.key, p.trigger, k.first, k.second); });
+    auto it = std::lower_bound(
+        pairs_.begin(), pairs_.end(), std::make_pair(key, trigger),
+        [](const Pair& p, const std::pair<uint64_t, bool>& k) { return Before(p.key, p.trigger, k.first, k.second); });
     if (it == pairs_.end() || it->key != key || it->trigger != trigger) return nullptr;
     return &*it;
 }
@@ -59,7 +62,8 @@ void ContactTracker::Update(b2World& world) {
         uint64_t key = (static_cast<uint64_t>(ca->serial_) << 32) | cb->serial_;
         touches_.push_back({key, ca, cb, trigger, c});
     }
-    std::stable_sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return Before(x.key, x.trigger, y.key, y.trigger); });
+    std::stable_sort(touches_.begin(), touches_.end(),
+                     [](const Touch& x, const Touch& y) { return Before(x.key, x.trigger, y.key, y.trigger); });
 
     events_.clear();
     points_.clear();
@@ -67,29 +71,55 @@ void ContactTracker::Update(b2World& world) {
     size_t i = 0, j = 0;
     while (i < pairs_.size() || j < touches_.size()) {
         bool pairFirst = j >= touches_.size() ||
-                         (i < pairs_.size() && Before(pairs_[i].key, pairs_[i].trigger, touches_[j].key, touches_[j].trigger));
+            (i < pairs_.size() && Before(pairs_[i].key, pairs_[i].trigger, touches_[j].key, touches_[j].trigger));
         if (pairFirst) {
             const Pair& p = pairs_[i++];
-            events_.push_back({Kind::Exit, p.key, p.trigger, p.a, p.b, Handle<Collider>(p.a), Handle<Collider>(p.b), p.aEntered, p.bEntered, 0, 0, {}});
+            events_.push_back({Kind::Exit,
+                               p.key,
+                               p.trigger,
+                               p.a,
+                               p.b,
+                               Handle<Collider>(p.a),
+                               Handle<Collider>(p.b),
+                               p.aEntered,
+                               p.bEntered,
+                               0,
+                               0,
+                               {}});
             continue;
         }
         // One pair of colliders may touch through several fixtures: one event with every point.
         size_t end = j + 1;
-        while (end < touches_.size() && touches_[end].key == touches_[j].key && touches_[end].trigger == touches_[j].trigger) ++end;
+        while (end < touches_.size() && touches_[end].key == touches_[j].key &&
+               touches_[end].trigger == touches_[j].trigger)
+            ++end;
         const Touch& t = touches_[j];
         size_t first = points_.size();
         if (!t.trigger)
             for (size_t k = j; k < end; ++k) AddPoints(touches_[k]);
         Vector2 relative;
-        if (auto it = firstTouchVelocity_.find(t.contact); it != firstTouchVelocity_.end()) relative = FromB2(it->second);
-        else relative = FromB2(t.contact->GetFixtureB()->GetBody()->GetLinearVelocity() - t.contact->GetFixtureA()->GetBody()->GetLinearVelocity());
+        if (auto it = firstTouchVelocity_.find(t.contact); it != firstTouchVelocity_.end())
+            relative = FromB2(it->second);
+        else
+            relative = FromB2(t.contact->GetFixtureB()->GetBody()->GetLinearVelocity() -
+                              t.contact->GetFixtureA()->GetBody()->GetLinearVelocity());
         if (ColliderOf(t.contact->GetFixtureA()) != t.a) relative = -relative;
 
         bool existing = i < pairs_.size() && pairs_[i].key == t.key && pairs_[i].trigger == t.trigger;
         Pair p = existing ? pairs_[i++] : Pair{t.key, t.a, t.b, t.trigger};
         nextPairs_.push_back(p);
-        events_.push_back({existing ? Kind::Stay : Kind::Enter, t.key, t.trigger, t.a, t.b, {}, {},
-                           false, false, first, points_.size() - first, relative});
+        events_.push_back({existing ? Kind::Stay : Kind::Enter,
+                           t.key,
+                           t.trigger,
+                           t.a,
+                           t.b,
+                           {},
+                           {},
+                           false,
+                           false,
+                           first,
+                           points_.size() - first,
+                           relative});
         j = end;
     }
     pairs_.swap(nextPairs_);
@@ -155,7 +185,8 @@ void ContactTracker::EndContactsOf(Collider& collider, bool callbacks) {
     }
 }
 
-bool ContactTracker::Deliver(Kind kind, bool trigger, Collider& self, Collider& other, const Event* event, bool selfIsB) {
+bool ContactTracker::Deliver(Kind kind, bool trigger, Collider& self, Collider& other, const Event* event,
+                             bool selfIsB) {
     GameObject* targets[2] = {&self.gameObject(), nullptr};
     // Exits may come while an object is being switched off; enters and stays only reach running objects.
     if (kind == Kind::Exit && !targets[0]->activeInHierarchy()) return true;
@@ -171,7 +202,8 @@ bool ContactTracker::Deliver(Kind kind, bool trigger, Collider& self, Collider& 
         collision.otherRigidbody = selfBody;
         if (event) {
             collision.relativeVelocity = selfIsB ? -event->relativeVelocity : event->relativeVelocity;
-            collision.SetPoints(std::span<const ContactPoint2D>(points_).subspan(event->firstPoint, event->pointCount), selfIsB);
+            collision.SetPoints(std::span<const ContactPoint2D>(points_).subspan(event->firstPoint, event->pointCount),
+                                selfIsB);
         }
     }
     // Freeing an object takes its colliders out of the simulation first, so as long as neither collider

@@ -58,7 +58,7 @@ private:
         Handle<Collider> exitA, exitB; // exits only: their pair is gone, so liveness is checked this way
         bool aEntered, bEntered;       // exits: which sides had heard the enter
         size_t firstPoint, pointCount;
-        Vector2 relativeVelocity;      // of b relative to a
+        Vector2 relativeVelocity; // of b relative to a
     };
 
     Pair* Find(uint64_t key, bool trigger);

@@ -20,7 +20,8 @@ PhysicsWorld* FindWorld() {
 
 ENG_REGISTER_COMPONENT(HingeJoint2D, [](Fields<HingeJoint2D>& f) {
     f.Custom("connectedBody", [](HingeJoint2D& j, const Json& v, LoadContext& ctx, std::string& e) {
-        return FieldCodec<Handle<Rigidbody2D>>::ReadInto(v, [target = &j](Handle<Rigidbody2D> h) { target->SetConnectedBody(h.Get()); }, ctx, e);
+        return FieldCodec<Handle<Rigidbody2D>>::ReadInto(
+            v, [target = &j](Handle<Rigidbody2D> h) { target->SetConnectedBody(h.Get()); }, ctx, e);
     });
     PropertyField(f, "anchor", &HingeJoint2D::SetAnchor);
     PropertyField(f, "connectedAnchor", &HingeJoint2D::SetConnectedAnchor);
@@ -53,12 +54,30 @@ void HingeJoint2D::SetConnectedBody(Rigidbody2D* body) {
     Rebuild();
 }
 
-void HingeJoint2D::SetAnchor(Vector2 value) { anchor_ = value; Rebuild(); }
-void HingeJoint2D::SetConnectedAnchor(Vector2 value) { connectedAnchor_ = value; Rebuild(); }
-void HingeJoint2D::SetAutoConfigureConnectedAnchor(bool value) { autoConfigure_ = value; Rebuild(); }
-void HingeJoint2D::SetEnableCollision(bool value) { enableCollision_ = value; Rebuild(); }
-void HingeJoint2D::SetUseLimits(bool value) { useLimits_ = value; ApplyLimits(); }
-void HingeJoint2D::SetLimits(JointAngleLimits2D value) { limits_ = value; ApplyLimits(); }
+void HingeJoint2D::SetAnchor(Vector2 value) {
+    anchor_ = value;
+    Rebuild();
+}
+void HingeJoint2D::SetConnectedAnchor(Vector2 value) {
+    connectedAnchor_ = value;
+    Rebuild();
+}
+void HingeJoint2D::SetAutoConfigureConnectedAnchor(bool value) {
+    autoConfigure_ = value;
+    Rebuild();
+}
+void HingeJoint2D::SetEnableCollision(bool value) {
+    enableCollision_ = value;
+    Rebuild();
+}
+void HingeJoint2D::SetUseLimits(bool value) {
+    useLimits_ = value;
+    ApplyLimits();
+}
+void HingeJoint2D::SetLimits(JointAngleLimits2D value) {
+    limits_ = value;
+    ApplyLimits();
+}
 
 void HingeJoint2D::ApplyLimits() {
     if (!joint_) return;

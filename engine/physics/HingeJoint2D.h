@@ -14,7 +14,9 @@ class Rigidbody2D;
 struct JointAngleLimits2D {
     float min = 0; // degrees
     float max = 0;
-    static void Reflect(Fields<JointAngleLimits2D>& f) { f("min", &JointAngleLimits2D::min)("max", &JointAngleLimits2D::max); }
+    static void Reflect(Fields<JointAngleLimits2D>& f) {
+        f("min", &JointAngleLimits2D::min)("max", &JointAngleLimits2D::max);
+    }
 };
 
 class HingeJoint2D : public Component {

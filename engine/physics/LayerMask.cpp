@@ -35,7 +35,10 @@ bool AddLayer(const Json& item, uint32_t& bits, std::string& e) {
     int layer = -1;
     if (item.is_number_integer()) layer = item.get<int>();
     else if (item.is_string()) layer = LayerMask::NameToLayer(item.get<std::string>());
-    else { e = "expected layer name or index"; return false; }
+    else {
+        e = "expected layer name or index";
+        return false;
+    }
     if (layer < 0 || layer >= 32) {
         e = item.is_string() ? "unknown layer \"" + item.get<std::string>() + "\"" : "layer index out of range";
         return false;

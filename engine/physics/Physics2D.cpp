@@ -26,10 +26,13 @@ constexpr float kCastSkin = 0.05f;
 constexpr float kMinHalfExtent = 1e-4f;
 
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-Collider* ColliderOf(const b2Fixture* f) { return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
+Collider* ColliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
 
 bool Accepts(const Collider* c, int mask) {
-    return c && c->simulated() && c->box2dBody() && c->box2dBody()->IsEnabled() && LayerMask(mask).Contains(c->gameObject().layer());
+    return c && c->simulated() && c->box2dBody() && c->box2dBody()->IsEnabled() &&
+        LayerMask(mask).Contains(c->gameObject().layer());
 }
 
 // Queries measure the outline itself; the thin skin Box2D keeps around polygons and lines is for contacts.
@@ -54,7 +57,8 @@ Gap Run(b2DistanceInput& in) {
 }
 
 // The gap between a fixture's child shape and a probe of points with a radius.
-Gap Measure(const b2Fixture* f, int32 child, const b2Vec2* probe, int32 count, float radius, const b2Transform& probeXf) {
+Gap Measure(const b2Fixture* f, int32 child, const b2Vec2* probe, int32 count, float radius,
+            const b2Transform& probeXf) {
     b2DistanceInput in;
     SetProxy(in.proxyA, f, child);
     in.proxyB.Set(probe, count, radius);
@@ -140,7 +144,8 @@ private:
     float length_;
 };
 
-void CastRay(PhysicsWorld& world, Vector2 origin, Vector2 direction, float distance, int mask, bool firstOnly, std::vector<RaycastHit2D>& hits) {
+void CastRay(PhysicsWorld& world, Vector2 origin, Vector2 direction, float distance, int mask, bool firstOnly,
+             std::vector<RaycastHit2D>& hits) {
     hits.clear();
     if (!Finite(origin) || !Finite(direction) || std::isnan(distance)) return;
     Vector2 dir = direction.Normalized();
@@ -159,11 +164,12 @@ void CastRay(PhysicsWorld& world, Vector2 origin, Vector2 direction, float dista
     if (firstOnly && hits.size() > 1) hits.resize(1);
 }
 
-void CastBox(PhysicsWorld& world, Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance, int mask,
-             bool firstOnly, std::vector<RaycastHit2D>& hits) {
+void CastBox(PhysicsWorld& world, Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+             int mask, bool firstOnly, std::vector<RaycastHit2D>& hits) {
     hits.clear();
     if (!Finite(origin) || !Finite(size) || !Finite(direction) || !std::isfinite(angle) || std::isnan(distance)) return;
-    Vector2 half{std::max(std::fabs(size.x) * 0.5f, kMinHalfExtent), std::max(std::fabs(size.y) * 0.5f, kMinHalfExtent)};
+    Vector2 half{std::max(std::fabs(size.x) * 0.5f, kMinHalfExtent),
+                 std::max(std::fabs(size.y) * 0.5f, kMinHalfExtent)};
     Vector2 dir = direction.Normalized();
     float length = dir.SqrMagnitude() > 0 ? std::clamp(distance, 0.0f, kMaxCastDistance) : 0.0f;
     const b2Vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
@@ -219,7 +225,9 @@ void CastBox(PhysicsWorld& world, Vector2 origin, Vector2 size, float angle, Vec
             if (lambda > 1.0f + 1e-4f) continue;
             lambda = std::min(lambda, 1.0f);
             Vector2 normal = out.normal.LengthSquared() > 0 ? FromB2(out.normal) : -dir;
-            Consider(hits, MakeHit(c, FromB2(gap.onShape), normal, lambda * length, lambda, origin + dir * (lambda * length)));
+            Consider(
+                hits,
+                MakeHit(c, FromB2(gap.onShape), normal, lambda * length, lambda, origin + dir * (lambda * length)));
             if (firstOnly) SortHits(hits);
         }
     }
@@ -242,15 +250,20 @@ void OverlapCircleInto(PhysicsWorld& world, Vector2 point, float radius, int mas
                 break;
             }
     }
-    std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
+    std::sort(found.begin(), found.end(),
+              [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
 }
 
 } // namespace
 
 Vector2 Physics2D::gravity() { return PhysicsWorld::Get().gravity(); }
 void Physics2D::SetGravity(Vector2 g) { PhysicsWorld::Get().SetGravity(g); }
-void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) { PhysicsWorld::Get().IgnoreLayerCollision(layerA, layerB, ignore); }
-bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) { return !PhysicsWorld::Get().collisionMatrix().Collides(layerA, layerB); }
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    PhysicsWorld::Get().IgnoreLayerCollision(layerA, layerB, ignore);
+}
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+    return !PhysicsWorld::Get().collisionMatrix().Collides(layerA, layerB);
+}
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     PhysicsWorld& world = PhysicsWorld::Get();
@@ -265,21 +278,23 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     return hits;
 }
 
-RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance, int layerMask) {
+RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                                int layerMask) {
     PhysicsWorld& world = PhysicsWorld::Get();
     auto& hits = world.queryScratch().hits;
     CastBox(world, origin, size, angle, direction, distance, layerMask, true, hits);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance, int layerMask) {
+std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction,
+                                                float distance, int layerMask) {
     std::vector<RaycastHit2D> hits;
     CastBox(PhysicsWorld::Get(), origin, size, angle, direction, distance, layerMask, false, hits);
     return hits;
 }
 
-int Physics2D::BoxCastNonAlloc(Vector2 origin, Vector2 size, float angle, Vector2 direction, std::span<RaycastHit2D> results,
-                               float distance, int layerMask) {
+int Physics2D::BoxCastNonAlloc(Vector2 origin, Vector2 size, float angle, Vector2 direction,
+                               std::span<RaycastHit2D> results, float distance, int layerMask) {
     PhysicsWorld& world = PhysicsWorld::Get();
     auto& hits = world.queryScratch().hits;
     CastBox(world, origin, size, angle, direction, distance, layerMask, false, hits);
@@ -313,7 +328,8 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Coll
 Collider* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
     if (!Finite(point)) return nullptr;
     Collider* best = nullptr;
-    for (b2Fixture* f : FixturesIn(PhysicsWorld::Get(), point - Vector2{kTouch, kTouch}, point + Vector2{kTouch, kTouch})) {
+    for (b2Fixture* f :
+         FixturesIn(PhysicsWorld::Get(), point - Vector2{kTouch, kTouch}, point + Vector2{kTouch, kTouch})) {
         Collider* c = ColliderOf(f);
         if (Accepts(c, layerMask) && (!best || c->serial() < best->serial()) && f->TestPoint(ToB2(point))) best = c;
     }

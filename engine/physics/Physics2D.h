@@ -27,24 +27,27 @@ public:
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
 
     // The first collider along a ray; one containing the origin is hit at distance 0.
-    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity, int layerMask = kDefaultRaycastLayers);
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
+                                int layerMask = kDefaultRaycastLayers);
     // Every collider along a ray, nearest first, each once.
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
                                                 int layerMask = kDefaultRaycastLayers);
     // The first collider met by a box (size, angle in degrees) moved along a direction; a zero direction
     // or distance tests the box where it stands. Colliders the box starts in are hit at distance 0.
-    static RaycastHit2D BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance = kInfinity,
-                                int layerMask = kDefaultRaycastLayers);
+    static RaycastHit2D BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction,
+                                float distance = kInfinity, int layerMask = kDefaultRaycastLayers);
     static std::vector<RaycastHit2D> BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction,
                                                 float distance = kInfinity, int layerMask = kDefaultRaycastLayers);
     // As BoxCastAll into the caller's buffer; returns how many it filled.
-    static int BoxCastNonAlloc(Vector2 origin, Vector2 size, float angle, Vector2 direction, std::span<RaycastHit2D> results,
-                               float distance = kInfinity, int layerMask = kDefaultRaycastLayers);
+    static int BoxCastNonAlloc(Vector2 origin, Vector2 size, float angle, Vector2 direction,
+                               std::span<RaycastHit2D> results, float distance = kInfinity,
+                               int layerMask = kDefaultRaycastLayers);
     // Colliders overlapping a circle, in creation order.
     static Collider* OverlapCircle(Vector2 point, float radius, int layerMask = kDefaultRaycastLayers);
     static std::vector<Collider*> OverlapCircleAll(Vector2 point, float radius, int layerMask = kDefaultRaycastLayers);
     // As OverlapCircleAll into the caller's buffer; returns how many it filled (entries past that are untouched).
-    static int OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider*> results, int layerMask = kDefaultRaycastLayers);
+    static int OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider*> results,
+                                     int layerMask = kDefaultRaycastLayers);
     // A collider containing the point.
     static Collider* OverlapPoint(Vector2 point, int layerMask = kDefaultRaycastLayers);
     // True when the collider contains the point.

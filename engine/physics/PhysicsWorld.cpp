@@ -344,7 +344,8 @@ void PhysicsWorld::CreateFixtures(Collider& c, const Affine2& toBody) {
         }
         case ShapeDef::Kind::Polygon: {
             Weld(pts, b2_linearSlop);
-            if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices || !(std::fabs(SignedArea(pts)) > kMinPolygonArea)) break;
+            if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices || !(std::fabs(SignedArea(pts)) > kMinPolygonArea))
+                break;
             b2PolygonShape polygon;
             polygon.Set(pts.data(), static_cast<int32>(pts.size()));
             add(polygon);
@@ -354,7 +355,8 @@ void PhysicsWorld::CreateFixtures(Collider& c, const Affine2& toBody) {
             // Consecutive points must be apart for Box2D's chains.
             std::vector<b2Vec2> chain;
             for (const b2Vec2& p : pts)
-                if (chain.empty() || b2DistanceSquared(chain.back(), p) > 4 * b2_linearSlop * b2_linearSlop) chain.push_back(p);
+                if (chain.empty() || b2DistanceSquared(chain.back(), p) > 4 * b2_linearSlop * b2_linearSlop)
+                    chain.push_back(p);
             if (chain.size() < 2) break;
             // A chain collides on one side only; two chains in opposite directions give a two-sided line
             // that bodies still slide along smoothly.
@@ -442,7 +444,9 @@ void PhysicsWorld::SyncIn(float dt) {
         rb->mapChanged_ = !map.NearlyEquals(rb->stepMap_, 0);
         if (!rb->mapChanged_) continue;
         if (!map.IsFinite()) {
-            if (!badPoseLogged_) Log::Error("Rigidbody2D on \"{}\": its transform is not a finite pose; the body stays where it was", rb->name());
+            if (!badPoseLogged_)
+                Log::Error("Rigidbody2D on \"{}\": its transform is not a finite pose; the body stays where it was",
+                           rb->name());
             badPoseLogged_ = true;
             rb->mapChanged_ = false;
             continue;
@@ -481,7 +485,8 @@ void PhysicsWorld::SyncOut() {
             writeOrder_.push_back(rb);
         }
     // Parents first, so a child's world pose is written after its parent has moved.
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                     [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
     for (Rigidbody2D* rb : writeOrder_) {
         b2Vec2 p = rb->body_->GetPosition();
         float angle = rb->body_->GetAngle();
@@ -490,7 +495,8 @@ void PhysicsWorld::SyncOut() {
         Transform& t = rb->transform();
         t.SetPosition({p.x, p.y, t.position().z});
         float turn = AngleDelta(rb->synced_.angle, angle);
-        if (std::fabs(turn) > 1e-7f) t.SetRotation(Quaternion::AngleAxis(turn * kRad2Deg, Vector3::Forward()) * t.rotation());
+        if (std::fabs(turn) > 1e-7f)
+            t.SetRotation(Quaternion::AngleAxis(turn * kRad2Deg, Vector3::Forward()) * t.rotation());
         rb->stepMap_ = Affine2::OfTransform(t);
         rb->synced_ = Pose2::Of(rb->stepMap_);
     }
@@ -499,11 +505,17 @@ void PhysicsWorld::SyncOut() {
 void PhysicsWorld::Step(float dt) {
     EnsureMatrix();
     if (!(dt > 0)) return;
-    struct Move { Rigidbody2D* rb; b2Vec2 velocity; float angular; bool linear, angularMove; };
+    struct Move {
+        Rigidbody2D* rb;
+        b2Vec2 velocity;
+        float angular;
+        bool linear, angularMove;
+    };
     std::vector<Move> moves;
     for (Rigidbody2D* rb : bodies_)
         if (rb->hasMove_ || rb->hasMoveRotation_)
-            moves.push_back({rb, rb->body_->GetLinearVelocity(), rb->body_->GetAngularVelocity(), rb->hasMove_, rb->hasMoveRotation_});
+            moves.push_back({rb, rb->body_->GetLinearVelocity(), rb->body_->GetAngularVelocity(), rb->hasMove_,
+                             rb->hasMoveRotation_});
 
     stepping_ = true;
     SyncIn(dt);

@@ -77,6 +77,7 @@ private:
     public:
         explicit Filter(PhysicsWorld& w) : world_(w) {}
         bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
     private:
         PhysicsWorld& world_;
     };

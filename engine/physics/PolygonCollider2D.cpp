@@ -60,7 +60,10 @@ std::vector<std::array<Vector2, 3>> PolygonCollider2D::Triangulate(std::vector<V
             if (turn < 0) continue; // a reflex corner is no ear
             bool empty = true;
             for (size_t k : left)
-                if (k != ia && k != ib && k != ic && InTriangle(outline[k], a, b, c)) { empty = false; break; }
+                if (k != ia && k != ib && k != ic && InTriangle(outline[k], a, b, c)) {
+                    empty = false;
+                    break;
+                }
             if (!empty) continue;
             if (turn > 0) out.push_back({a, b, c}); // a straight corner just goes
             left.erase(left.begin() + static_cast<long>(i));

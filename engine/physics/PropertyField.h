@@ -21,8 +21,8 @@ void PropertyField(Fields<S>& fields, const std::string& name, void (C::*setter)
 }
 
 // An enum written in data as its index or its name.
-template <class S, class C, class E, size_t N>
-void EnumPropertyField(Fields<S>& fields, const std::string& name, void (C::*setter)(E), const char* const (&names)[N]) {
+template <class S, class C, class E, size_t N> void
+EnumPropertyField(Fields<S>& fields, const std::string& name, void (C::*setter)(E), const char* const (&names)[N]) {
     static_assert(std::is_base_of_v<C, S> && std::is_enum_v<E>);
     fields.Custom(name, [setter, &names](S& s, const Json& j, LoadContext&, std::string& e) {
         int index = -1;

@@ -50,8 +50,8 @@ public:
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
-    Vector2 position() const;  // the body's position (the object's while not simulated)
-    float rotation() const;    // degrees
+    Vector2 position() const; // the body's position (the object's while not simulated)
+    float rotation() const;   // degrees
     // Moves the body to a point over the next step, pushing what is in the way (kinematic platforms).
     void MovePosition(Vector2 target);
     void MoveRotation(float degrees);

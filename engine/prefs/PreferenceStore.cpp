@@ -27,9 +27,8 @@ constexpr const char* kCreateSchema =
     ") WITHOUT ROWID;"
     "PRAGMA user_version = 1;" // kSchemaVersion
     "COMMIT;";
-constexpr const char* kUpsert =
-    "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kUpsert = "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                                "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kDeleteOne = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
@@ -40,10 +39,8 @@ constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
 bool MeansDamaged(int rc) {
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-        return true;
-    default:
-        return false;
+    case SQLITE_CORRUPT: return true;
+    default: return false;
     }
 }
 
@@ -135,7 +132,8 @@ bool PreferenceStore::Open(const std::string& path) {
             lock_.Release();
             return false;
         }
-        Log::Warning("Preferences: {} is damaged ({}); moved it to {} and starting a fresh store", path, problem, aside);
+        Log::Warning("Preferences: {} is damaged ({}); moved it to {} and starting a fresh store", path, problem,
+                     aside);
         result = TryOpen(path, problem);
     }
     if (result != OpenResult::Opened) {
@@ -193,7 +191,8 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, st
             const unsigned char* text = sqlite3_column_text(s, 0);
             check = text ? reinterpret_cast<const char*>(text) : "";
         });
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db_.get(), "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db_.get(), "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "integrity check");
     if (check != "ok") {
         for (char& c : check) c = c == '\n' ? ' ' : c;
@@ -203,12 +202,15 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, st
     int version = 0;
     int objects = 0;
     rc = queryOne("PRAGMA user_version", [&](sqlite3_stmt* s) { version = sqlite3_column_int(s, 0); });
-    if (rc == SQLITE_OK) rc = queryOne("SELECT count(*) FROM sqlite_master", [&](sqlite3_stmt* s) { objects = sqlite3_column_int(s, 0); });
+    if (rc == SQLITE_OK)
+        rc = queryOne("SELECT count(*) FROM sqlite_master",
+                      [&](sqlite3_stmt* s) { objects = sqlite3_column_int(s, 0); });
     if (rc != SQLITE_OK) return fail(rc, "schema");
     const bool fresh = version == 0 && objects == 0;
     if (version > kSchemaVersion) {
         // A later version of the program wrote it: not ours to read, move or overwrite.
-        problem = fmt::format("it was written by a newer version (schema {}; this one reads up to {})", version, kSchemaVersion);
+        problem = fmt::format("it was written by a newer version (schema {}; this one reads up to {})", version,
+                              kSchemaVersion);
         return OpenResult::Failed;
     }
     if (!fresh && version != kSchemaVersion) {
@@ -352,7 +354,8 @@ void PreferenceStore::BeginTransaction() {
     if (!db_) return; // each write then reports the missing store itself
     if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         failed_ = true;
-        Log::Error("Preferences: cannot start a change in {}: {}; none of it will be saved", path_, sqlite3_errmsg(db_.get()));
+        Log::Error("Preferences: cannot start a change in {}: {}; none of it will be saved", path_,
+                   sqlite3_errmsg(db_.get()));
     }
 }
 
@@ -380,7 +383,8 @@ void PreferenceStore::AbandonTransaction(const std::string& why) {
         if (it->second) values_[it->first] = *it->second;
         else values_.erase(it->first);
     }
-    Log::Error("Preferences: a change of {} keys could not be saved to {} ({}); all of it was undone", undo_.size(), path_, why);
+    Log::Error("Preferences: a change of {} keys could not be saved to {} ({}); all of it was undone", undo_.size(),
+               path_, why);
     undo_.clear();
     failed_ = true;
 }
@@ -417,7 +421,8 @@ void PreferenceStore::DeleteKey(const std::string& key) {
 
 void PreferenceStore::DeleteAll() {
     if (!db_ || failed_) {
-        Log::Error("Preferences: {}; nothing was deleted", db_ ? "the change this belongs to could not be saved" : "no store is open");
+        Log::Error("Preferences: {}; nothing was deleted",
+                   db_ ? "the change this belongs to could not be saved" : "no store is open");
         return;
     }
     std::string error;

@@ -70,8 +70,12 @@ public:
     bool InTransaction() const { return depth_ > 0; }
 
 private:
-    struct DbCloser { void operator()(sqlite3* db) const; };
-    struct StatementFinalizer { void operator()(sqlite3_stmt* statement) const; };
+    struct DbCloser {
+        void operator()(sqlite3* db) const;
+    };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
     using Db = std::unique_ptr<sqlite3, DbCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
     using Value = std::variant<int, std::string>;

@@ -41,8 +41,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     const Transform& t = transform();
     Quaternion q = t.rotation();
     float halfH = orthographicSize, halfW = orthographicSize * aspect();
-    return t.position() + q * Vector3::Right() * ((v.x - 0.5f) * 2 * halfW) + q * Vector3::Up() * ((v.y - 0.5f) * 2 * halfH) +
-           q * Vector3::Forward() * v.z;
+    return t.position() + q * Vector3::Right() * ((v.x - 0.5f) * 2 * halfW) +
+        q * Vector3::Up() * ((v.y - 0.5f) * 2 * halfH) + q * Vector3::Forward() * v.z;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
@@ -69,12 +69,14 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
 }
 
 Rect Camera::ViewRect() const {
-    Vector3 corners[4] = {ViewportToWorldPoint({0, 0, 0}), ViewportToWorldPoint({1, 0, 0}), ViewportToWorldPoint({0, 1, 0}),
-                          ViewportToWorldPoint({1, 1, 0})};
+    Vector3 corners[4] = {ViewportToWorldPoint({0, 0, 0}), ViewportToWorldPoint({1, 0, 0}),
+                          ViewportToWorldPoint({0, 1, 0}), ViewportToWorldPoint({1, 1, 0})};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (const auto& c : corners) {
-        x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }

@@ -25,7 +25,7 @@ public:
     // The enabled camera tagged "MainCamera", else the first enabled camera; null when there is none.
     static Camera* main();
 
-    float aspect() const;       // screen width / height
+    float aspect() const; // screen width / height
     int pixelWidth() const;
     int pixelHeight() const;
 

@@ -22,7 +22,8 @@ int TakeWhole(float& carry) {
     return n;
 }
 
-int EmissionClock::Window(bool enabled, float rateOverTime, const std::vector<ParticleBurst>& bursts, float from, float to, float dt) {
+int EmissionClock::Window(bool enabled, float rateOverTime, const std::vector<ParticleBurst>& bursts, float from,
+                          float to, float dt) {
     if (!enabled) return 0;
     rateCarry += std::max(rateOverTime, 0.0f) * dt;
     int n = TakeWhole(rateCarry);
@@ -34,14 +35,18 @@ int EmissionClock::Window(bool enabled, float rateOverTime, const std::vector<Pa
     return n;
 }
 
-int EmissionClock::Advance(float duration, bool looping, bool enabled, float rateOverTime, const std::vector<ParticleBurst>& bursts, float dt) {
+int EmissionClock::Advance(float duration, bool looping, bool enabled, float rateOverTime,
+                           const std::vector<ParticleBurst>& bursts, float dt) {
     if (!emitting) return 0;
     duration = std::max(duration, 0.01f);
     int n = 0;
     float remaining = dt;
     while (emitting && remaining > 0) {
         if (time >= duration) {
-            if (!looping) { emitting = false; break; }
+            if (!looping) {
+                emitting = false;
+                break;
+            }
             time = 0;
         }
         float step = std::min(remaining, duration - time);

@@ -8,7 +8,7 @@
 namespace eng {
 
 struct ParticleBurst {
-    float time = 0;     // seconds into the system's cycle
+    float time = 0; // seconds into the system's cycle
     int count = 10;
     int cycles = 1;
     float interval = 0.01f;
@@ -27,13 +27,15 @@ public:
 
     // The particles the rate and the bursts ask for over dt, one emission window per cycle the step
     // touches (so bursts fire again in every loop); a cycle that does not loop ends the emitting.
-    int Advance(float duration, bool looping, bool enabled, float rateOverTime, const std::vector<ParticleBurst>& bursts, float dt);
+    int Advance(float duration, bool looping, bool enabled, float rateOverTime,
+                const std::vector<ParticleBurst>& bursts, float dt);
 
     bool emitting = false;
     float time = 0; // seconds into the current cycle
 
 private:
-    int Window(bool enabled, float rateOverTime, const std::vector<ParticleBurst>& bursts, float from, float to, float dt);
+    int Window(bool enabled, float rateOverTime, const std::vector<ParticleBurst>& bursts, float from, float to,
+               float dt);
     float rateCarry = 0;
 };
 

@@ -51,7 +51,10 @@ void FontCache::Load(const std::string& dataDir) {
     std::error_code ec;
     for (const auto& c : candidates) {
         if (dataDir.empty() && &c == &candidates[0]) continue;
-        if (fs::exists(c, ec)) { path_ = c; break; }
+        if (fs::exists(c, ec)) {
+            path_ = c;
+            break;
+        }
     }
     if (path_.empty()) {
         Log::Warning("No text font found (install fonts-dejavu-core); text is not drawn");

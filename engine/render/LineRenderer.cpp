@@ -46,7 +46,9 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return positions[static_cast<size_t>(index)];
 }
 
-Vector3 LineRenderer::World(size_t i) const { return useWorldSpace ? positions[i] : transform().TransformPoint(positions[i]); }
+Vector3 LineRenderer::World(size_t i) const {
+    return useWorldSpace ? positions[i] : transform().TransformPoint(positions[i]);
+}
 
 bool LineRenderer::ComputeBounds(Rect& out) const {
     if (positions.size() < 2) return false;
@@ -55,8 +57,10 @@ bool LineRenderer::ComputeBounds(Rect& out) const {
     float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
     for (size_t i = 1; i < positions.size(); ++i) {
         Vector3 w = World(i);
-        x0 = std::min(x0, w.x); x1 = std::max(x1, w.x);
-        y0 = std::min(y0, w.y); y1 = std::max(y1, w.y);
+        x0 = std::min(x0, w.x);
+        x1 = std::max(x1, w.x);
+        y0 = std::min(y0, w.y);
+        y1 = std::max(y1, w.y);
     }
     out = {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
     return true;

@@ -115,7 +115,8 @@ bool Triangulate(std::span<const Vector2> polygon, std::vector<Vector2>& triangl
             bool inside = false;
             for (size_t j = 0; j < idx.size() && !inside; ++j) {
                 size_t k = idx[j];
-                if (k == idx[(i + idx.size() - 1) % idx.size()] || k == idx[i] || k == idx[(i + 1) % idx.size()]) continue;
+                if (k == idx[(i + idx.size() - 1) % idx.size()] || k == idx[i] || k == idx[(i + 1) % idx.size()])
+                    continue;
                 inside = InTriangle(polygon[k], a, b, c);
             }
             if (inside) continue;

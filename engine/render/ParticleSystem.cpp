@@ -12,9 +12,15 @@ namespace {
 } // namespace
 
 bool FieldCodec<MinMax>::Read(const Json& j, MinMax& v, LoadContext&, std::string& e) {
-    if (j.is_number()) { v = MinMax(j.get<float>()); return true; }
+    if (j.is_number()) {
+        v = MinMax(j.get<float>());
+        return true;
+    }
     float f[2] = {0, 0};
-    if (!ReadFloats(j, f, 2, 2, e)) { e = "expected a number or [min, max]"; return false; }
+    if (!ReadFloats(j, f, 2, 2, e)) {
+        e = "expected a number or [min, max]";
+        return false;
+    }
     v = MinMax(std::min(f[0], f[1]), std::max(f[0], f[1]));
     return true;
 }
@@ -30,8 +36,14 @@ void ParticleSystem::MainModule::Reflect(Fields<MainModule>& f) {
     f("gravityModifier", &MainModule::gravityModifier);
     f("maxParticles", &MainModule::maxParticles);
     f.Custom("simulationSpace", [](MainModule& m, const Json& j, LoadContext&, std::string& e) {
-        if (j == "Local" || j == 0) { m.simulationSpace = SimulationSpace::Local; return true; }
-        if (j == "World" || j == 1) { m.simulationSpace = SimulationSpace::World; return true; }
+        if (j == "Local" || j == 0) {
+            m.simulationSpace = SimulationSpace::Local;
+            return true;
+        }
+        if (j == "World" || j == 1) {
+            m.simulationSpace = SimulationSpace::World;
+            return true;
+        }
         e = "expected \"Local\" or \"World\"";
         return false;
     });
@@ -46,8 +58,14 @@ void ParticleSystem::EmissionModule::Reflect(Fields<EmissionModule>& f) {
 
 void ParticleSystem::ShapeModule::Reflect(Fields<ShapeModule>& f) {
     f.Custom("kind", [](ShapeModule& s, const Json& j, LoadContext&, std::string& e) {
-        if (j == "cone" || j == 0) { s.kind = ShapeKind::Cone; return true; }
-        if (j == "circle" || j == 1) { s.kind = ShapeKind::Circle; return true; }
+        if (j == "cone" || j == 0) {
+            s.kind = ShapeKind::Cone;
+            return true;
+        }
+        if (j == "circle" || j == 1) {
+            s.kind = ShapeKind::Circle;
+            return true;
+        }
         e = "expected \"cone\" or \"circle\"";
         return false;
     });
@@ -69,8 +87,14 @@ ENG_REGISTER_COMPONENT(ParticleSystem, [](Fields<ParticleSystem>& f) {
     f("colorOverLifetime", &ParticleSystem::colorOverLifetime);
     f("randomSeed", &ParticleSystem::randomSeed);
     f.Custom("particleShape", [](ParticleSystem& p, const Json& j, LoadContext&, std::string& e) {
-        if (j == "circle" || j == 0) { p.particleShape = ParticleSystem::ParticleShape::Circle; return true; }
-        if (j == "square" || j == 1) { p.particleShape = ParticleSystem::ParticleShape::Square; return true; }
+        if (j == "circle" || j == 0) {
+            p.particleShape = ParticleSystem::ParticleShape::Circle;
+            return true;
+        }
+        if (j == "square" || j == 1) {
+            p.particleShape = ParticleSystem::ParticleShape::Square;
+            return true;
+        }
         e = "expected \"circle\" or \"square\"";
         return false;
     });
@@ -79,17 +103,26 @@ ENG_REGISTER_COMPONENT(ParticleSystem, [](Fields<ParticleSystem>& f) {
 // ---------------------------------------------------------------- control
 
 void ParticleSystem::Play(bool withChildren) {
-    if (!withChildren) { PlayOne(); return; }
+    if (!withChildren) {
+        PlayOne();
+        return;
+    }
     for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>()) p->PlayOne();
 }
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
-    if (!withChildren) { StopOne(clear); return; }
+    if (!withChildren) {
+        StopOne(clear);
+        return;
+    }
     for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) p->StopOne(clear);
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    if (!withChildren) { particles_.clear(); return; }
+    if (!withChildren) {
+        particles_.clear();
+        return;
+    }
     for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) p->particles_.clear();
 }
 
@@ -180,7 +213,8 @@ void ParticleSystem::Advance(float dt) {
             for (int i = 0, n = TakeWhole(distanceCarry_); i < n; ++i) Spawn();
         }
         lastPosition_ = here;
-        const int n = clock_.Advance(main.duration, main.looping, emission.enabled, emission.rateOverTime, emission.bursts, dt);
+        const int n =
+            clock_.Advance(main.duration, main.looping, emission.enabled, emission.rateOverTime, emission.bursts, dt);
         for (int i = 0; i < n; ++i) Spawn();
     }
     if (!clock_.emitting && particles_.empty()) playing_ = false;
@@ -208,9 +242,17 @@ bool ParticleSystem::ComputeBounds(Rect& out) const {
     for (const Particle& p : particles_) {
         Vector3 w = WorldPosition(p);
         float h = p.size * 0.5f;
-        if (first) { x0 = w.x - h; x1 = w.x + h; y0 = w.y - h; y1 = w.y + h; first = false; }
-        x0 = std::min(x0, w.x - h); x1 = std::max(x1, w.x + h);
-        y0 = std::min(y0, w.y - h); y1 = std::max(y1, w.y + h);
+        if (first) {
+            x0 = w.x - h;
+            x1 = w.x + h;
+            y0 = w.y - h;
+            y1 = w.y + h;
+            first = false;
+        }
+        x0 = std::min(x0, w.x - h);
+        x1 = std::max(x1, w.x + h);
+        y0 = std::min(y0, w.y - h);
+        y1 = std::max(y1, w.y + h);
     }
     out = {x0, y0, x1 - x0, y1 - y0};
     return true;
@@ -222,7 +264,8 @@ void ParticleSystem::Draw(RenderContext& ctx) {
         Vector2 at = ctx.view.ToScreen(WorldPosition(p));
         float r = std::max(p.size * 0.5f * ppu, 0.75f);
         Color c = ColorOf(p);
-        if (particleShape == ParticleShape::Square || r < 2) ctx.painter.FillRect({at.x - r, at.y - r, 2 * r, 2 * r}, c);
+        if (particleShape == ParticleShape::Square || r < 2)
+            ctx.painter.FillRect({at.x - r, at.y - r, 2 * r, 2 * r}, c);
         else ctx.painter.FillEllipse(at, {r, r}, c);
     }
 }

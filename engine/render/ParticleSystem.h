@@ -25,9 +25,7 @@ struct MinMax {
 };
 
 // A number, or [min, max].
-template <> struct FieldCodec<MinMax> {
-    static bool Read(const Json& j, MinMax& v, LoadContext&, std::string& e);
-};
+template <> struct FieldCodec<MinMax> { static bool Read(const Json& j, MinMax& v, LoadContext&, std::string& e); };
 
 class ParticleSystem : public Renderer {
     ENG_COMPONENT(ParticleSystem)
@@ -42,17 +40,17 @@ public:
         bool playOnAwake = true;
         MinMax startLifetime{5};
         MinMax startSpeed{5};
-        MinMax startSize{0.1f};         // world units
+        MinMax startSize{0.1f}; // world units
         Color startColor = Color::White();
-        float gravityModifier = 0;      // times 9.81 units/s^2 downwards
+        float gravityModifier = 0; // times 9.81 units/s^2 downwards
         int maxParticles = 1000;
         SimulationSpace simulationSpace = SimulationSpace::Local;
         static void Reflect(Fields<MainModule>& f);
     };
     struct EmissionModule {
         bool enabled = true;
-        float rateOverTime = 10;        // particles per second
-        float rateOverDistance = 0;     // particles per world unit the emitter moves
+        float rateOverTime = 10;    // particles per second
+        float rateOverDistance = 0; // particles per world unit the emitter moves
         std::vector<ParticleBurst> bursts;
         static void Reflect(Fields<EmissionModule>& f);
     };
@@ -71,7 +69,7 @@ public:
         static void Reflect(Fields<ColorOverLifetimeModule>& f);
     };
     struct Particle {
-        Vector3 position;  // in the simulation space
+        Vector3 position; // in the simulation space
         Vector3 velocity;
         float age = 0, lifetime = 1, size = 0.1f;
     };

@@ -14,7 +14,10 @@ Color ContrastOn(Color c) {
 }
 
 bool ReadPicture(const std::string& name, const Json& j, Picture& out, std::string& err) {
-    if (!j.is_object()) { err = "expected object"; return false; }
+    if (!j.is_object()) {
+        err = "expected object";
+        return false;
+    }
     out = {};
     out.name = name;
     LoadContext ctx;
@@ -28,20 +31,41 @@ bool ReadPicture(const std::string& name, const Json& j, Picture& out, std::stri
             else if (s == "rounded") out.shape = PictureShape::Rounded;
             else if (s == "ellipse") out.shape = PictureShape::Ellipse;
             else if (s == "star") out.shape = PictureShape::Star;
-            else { err = "field \"shape\": expected \"rect\", \"rounded\", \"ellipse\" or \"star\""; return false; }
+            else {
+                err = "field \"shape\": expected \"rect\", \"rounded\", \"ellipse\" or \"star\"";
+                return false;
+            }
         } else if (key == "color") {
-            if (!ReadColor(*it, out.color, e)) { err = "field \"color\": " + e; return false; }
+            if (!ReadColor(*it, out.color, e)) {
+                err = "field \"color\": " + e;
+                return false;
+            }
         } else if (key == "labelColor") {
-            if (!ReadColor(*it, out.labelColor, e)) { err = "field \"labelColor\": " + e; return false; }
+            if (!ReadColor(*it, out.labelColor, e)) {
+                err = "field \"labelColor\": " + e;
+                return false;
+            }
             labelColorSet = true;
         } else if (key == "label") {
-            if (!ReadField(*it, out.label, ctx, e)) { err = "field \"label\": " + e; return false; }
+            if (!ReadField(*it, out.label, ctx, e)) {
+                err = "field \"label\": " + e;
+                return false;
+            }
         } else if (key == "size") {
             if (it->is_number()) out.size = {it->get<float>(), it->get<float>()};
-            else if (!ReadField(*it, out.size, ctx, e)) { err = "field \"size\": " + e; return false; }
-            if (out.size.x < 0 || out.size.y < 0) { err = "field \"size\": must not be negative"; return false; }
+            else if (!ReadField(*it, out.size, ctx, e)) {
+                err = "field \"size\": " + e;
+                return false;
+            }
+            if (out.size.x < 0 || out.size.y < 0) {
+                err = "field \"size\": must not be negative";
+                return false;
+            }
         } else if (key == "radius") {
-            if (!ReadField(*it, out.radius, ctx, e)) { err = "field \"radius\": " + e; return false; }
+            if (!ReadField(*it, out.radius, ctx, e)) {
+                err = "field \"radius\": " + e;
+                return false;
+            }
         } else {
             err = "unknown field \"" + key + "\"";
             return false;
@@ -63,7 +87,10 @@ void PictureTable::Read(const Json& doc, const std::string& file) {
             if (!it->is_array()) Log::Error("{}: \"sortingLayers\" must be a list of names", file);
             else
                 for (const auto& l : *it) {
-                    if (!l.is_string()) { Log::Error("{}: a sorting layer name is not text; skipped", file); continue; }
+                    if (!l.is_string()) {
+                        Log::Error("{}: a sorting layer name is not text; skipped", file);
+                        continue;
+                    }
                     std::string name = l.get<std::string>();
                     if (layerRank_.count(name)) continue;
                     layerRank_[name] = static_cast<int>(layers_.size());

@@ -121,7 +121,8 @@ void RenderService::DeliverVisibilityChanges() {
 
 int RenderService::AddOverlay(int order, std::function<void(Painter&)> draw) {
     int token = nextToken_++;
-    auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order, [](int o, const Overlay& x) { return o < x.order; });
+    auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
+                               [](int o, const Overlay& x) { return o < x.order; });
     overlays_.insert(at, Overlay{token, order, std::move(draw)});
     return token;
 }
@@ -177,7 +178,13 @@ void RenderService::RenderFrame() {
     stats_.renderers = static_cast<int>(renderers_.size());
     for (Renderer* r : renderers_) stats_.visible += r->visible_ ? 1 : 0;
     if (camera && out.drawsPixels()) {
-        struct Item { int rank; int order; float depth; unsigned long sequence; Renderer* r; };
+        struct Item {
+            int rank;
+            int order;
+            float depth;
+            unsigned long sequence;
+            Renderer* r;
+        };
         std::vector<Item> items;
         items.reserve(static_cast<size_t>(stats_.visible));
         PictureTable& table = pictures();

@@ -90,7 +90,11 @@ private:
     std::unordered_map<const GameObject*, ObjectVisibility> objects_;
     std::vector<const GameObject*> changed_;
 
-    struct Overlay { int token; int order; std::function<void(Painter&)> draw; };
+    struct Overlay {
+        int token;
+        int order;
+        std::function<void(Painter&)> draw;
+    };
     std::vector<Overlay> overlays_;
     int nextToken_ = 1;
 

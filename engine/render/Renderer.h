@@ -43,7 +43,7 @@ struct RenderContext {
     const View& view;
     FontCache& fonts;
     PictureTable& pictures;
-    std::vector<Vector2>& scratch;  // reusable point buffers, cleared by each user
+    std::vector<Vector2>& scratch; // reusable point buffers, cleared by each user
     std::vector<Vector2>& scratch2;
 };
 

@@ -142,7 +142,9 @@ void SdlBackend::DrawText(std::string_view text, Vector2 at, float lineHeight, C
         if (!t) return;
         float scale = lineHeight / t->fontLineHeight;
         float w = static_cast<float>(t->width) * scale, h = static_cast<float>(t->height) * scale;
-        float x = align == TextAlign::Left ? left : align == TextAlign::Right ? left + boxWidth - w : left + (boxWidth - w) * 0.5f;
+        float x = align == TextAlign::Left ? left
+            : align == TextAlign::Right    ? left + boxWidth - w
+                                           : left + (boxWidth - w) * 0.5f;
         Vector2 center{x + w * 0.5f, top - lineHeight * static_cast<float>(i) - h * 0.5f};
         Vector2 d = center - at;
         center = at + Vector2{d.x * cs - d.y * sn, d.x * sn + d.y * cs};

@@ -59,7 +59,8 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     switch (p->shape) {
     case PictureShape::Rect: shapes::RoundedBox(p->size.x, p->size.y, 0, local); break;
     case PictureShape::Rounded:
-        shapes::RoundedBox(p->size.x, p->size.y, p->radius >= 0 ? p->radius : std::min(p->size.x, p->size.y) * 0.25f, local);
+        shapes::RoundedBox(p->size.x, p->size.y, p->radius >= 0 ? p->radius : std::min(p->size.x, p->size.y) * 0.25f,
+                           local);
         break;
     case PictureShape::Ellipse: {
         float px = std::max(std::fabs(p->size.x * s.x), std::fabs(p->size.y * s.y)) * ppu;
@@ -73,7 +74,8 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     for (const Vector2& l : local) screen.push_back(ctx.view.ToScreen(pos + q * Vector3{l.x * fx, l.y * fy, 0}));
     // A star is not convex: it is filled as the triangles it splits into.
     std::vector<Vector2> triangles;
-    if (p->shape == PictureShape::Star && shapes::Triangulate(screen, triangles)) ctx.painter.FillTriangles(triangles, fill);
+    if (p->shape == PictureShape::Star && shapes::Triangulate(screen, triangles))
+        ctx.painter.FillTriangles(triangles, fill);
     else ctx.painter.FillConvex(screen, fill);
 
     if (p->label.empty()) return;

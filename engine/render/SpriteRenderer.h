@@ -12,8 +12,8 @@ struct Picture;
 class SpriteRenderer : public Renderer {
     ENG_COMPONENT(SpriteRenderer)
 public:
-    std::string sprite;             // picture name
-    Color color = Color::White();   // tint and alpha
+    std::string sprite;           // picture name
+    Color color = Color::White(); // tint and alpha
     bool flipX = false;
     bool flipY = false;
 

@@ -25,9 +25,15 @@ bool SpriteShapeRenderer::ComputeBounds(Rect& out) const {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (const Vector2& p : outline) {
         Vector3 w = t.TransformPoint({p.x, p.y, 0});
-        if (first) { x0 = x1 = w.x; y0 = y1 = w.y; first = false; }
-        x0 = std::min(x0, w.x); x1 = std::max(x1, w.x);
-        y0 = std::min(y0, w.y); y1 = std::max(y1, w.y);
+        if (first) {
+            x0 = x1 = w.x;
+            y0 = y1 = w.y;
+            first = false;
+        }
+        x0 = std::min(x0, w.x);
+        x1 = std::max(x1, w.x);
+        y0 = std::min(y0, w.y);
+        y1 = std::max(y1, w.y);
     }
     out = {x0, y0, x1 - x0, y1 - y0};
     return true;

@@ -16,12 +16,24 @@ ENG_REGISTER_COMPONENT(TextMesh, [](Fields<TextMesh>& f) {
     f("color", &TextMesh::color);
     // "Left", "Center", "Right" or 0, 1, 2.
     f.Custom("alignment", [](TextMesh& t, const Json& j, LoadContext&, std::string& err) {
-        if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() <= 2) { t.alignment = static_cast<TextAlign>(j.get<int>()); return true; }
+        if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() <= 2) {
+            t.alignment = static_cast<TextAlign>(j.get<int>());
+            return true;
+        }
         if (j.is_string()) {
             std::string s = j.get<std::string>();
-            if (s == "Left") { t.alignment = TextAlign::Left; return true; }
-            if (s == "Center") { t.alignment = TextAlign::Center; return true; }
-            if (s == "Right") { t.alignment = TextAlign::Right; return true; }
+            if (s == "Left") {
+                t.alignment = TextAlign::Left;
+                return true;
+            }
+            if (s == "Center") {
+                t.alignment = TextAlign::Center;
+                return true;
+            }
+            if (s == "Right") {
+                t.alignment = TextAlign::Right;
+                return true;
+            }
         }
         err = "expected \"Left\", \"Center\" or \"Right\"";
         return false;

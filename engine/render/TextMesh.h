@@ -12,7 +12,7 @@ class TextMesh : public Renderer {
     ENG_COMPONENT(TextMesh)
 public:
     std::string text;
-    float size = 0.5f;               // line height in world units at scale 1
+    float size = 0.5f; // line height in world units at scale 1
     Color color = Color::White();
     TextAlign alignment = TextAlign::Center;
 

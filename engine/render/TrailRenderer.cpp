@@ -40,8 +40,10 @@ bool TrailRenderer::ComputeBounds(Rect& out) const {
     Vector3 here = transform().position();
     float x0 = here.x, x1 = here.x, y0 = here.y, y1 = here.y;
     for (const Point& p : points_) {
-        x0 = std::min(x0, p.position.x); x1 = std::max(x1, p.position.x);
-        y0 = std::min(y0, p.position.y); y1 = std::max(y1, p.position.y);
+        x0 = std::min(x0, p.position.x);
+        x1 = std::max(x1, p.position.x);
+        y0 = std::min(y0, p.position.y);
+        y1 = std::max(y1, p.position.y);
     }
     float pad = std::max(std::fabs(startWidth), std::fabs(endWidth)) * 0.5f;
     out = {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};

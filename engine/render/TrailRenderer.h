@@ -27,7 +27,10 @@ public:
     bool ComputeBounds(Rect& out) const override;
 
 private:
-    struct Point { Vector3 position; float age; };
+    struct Point {
+        Vector3 position;
+        float age;
+    };
     std::vector<Point> points_; // oldest first
 };
 

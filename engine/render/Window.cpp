@@ -117,7 +117,8 @@ void Window::PumpEvents() {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    translator_.SetWindowGeometry({static_cast<float>(ww), static_cast<float>(wh)}, {static_cast<float>(pw), static_cast<float>(ph)});
+    translator_.SetWindowGeometry({static_cast<float>(ww), static_cast<float>(wh)},
+                                  {static_cast<float>(pw), static_cast<float>(ph)});
     InputService& input = engine_->GetService<InputService>();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

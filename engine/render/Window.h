@@ -18,7 +18,7 @@ class SdlBackend;
 
 struct WindowOptions {
     std::string title = "Game";
-    int width = 1280;   // landscape by default
+    int width = 1280; // landscape by default
     int height = 720;
     bool vsync = true;
     bool fullScreen = false;

@@ -101,7 +101,8 @@ void AdMediationStandIn::Tick() {
             ++it;
         }
     }
-    std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
+    std::sort(due.begin(), due.end(),
+              [](const Timer& a, const Timer& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
     for (Timer& t : due) t.run();
 
     if (!shown_) return;

@@ -30,9 +30,9 @@ std::optional<AdFill> ParseAdFill(std::string_view name);
 struct AdStandInSettings {
     AdFill fill = AdFill::Fill;
     bool notifyFromOtherThread = false;
-    double initSeconds = 0.2;  // start-up
-    double loadSeconds = 1.0;  // a load, whether it fills or fails
-    double adSeconds = 5.0;    // a full-screen ad's countdown
+    double initSeconds = 0.2; // start-up
+    double loadSeconds = 1.0; // a load, whether it fills or fails
+    double adSeconds = 5.0;   // a full-screen ad's countdown
     std::string countryCode = "US";
 };
 
@@ -54,7 +54,8 @@ public:
     void RemoveListener(int token) override;
     void Load(AdKind kind, const std::string& adUnitId) override;
     bool IsReady(AdKind kind, const std::string& adUnitId) override;
-    void Show(AdKind kind, const std::string& adUnitId, const std::string& placement, const std::string& customData) override;
+    void Show(AdKind kind, const std::string& adUnitId, const std::string& placement,
+              const std::string& customData) override;
     void CreateView(AdKind kind, const std::string& adUnitId) override;
     void ShowView(AdKind kind, const std::string& adUnitId) override;
     void HideView(AdKind kind, const std::string& adUnitId) override;

@@ -83,7 +83,8 @@ void AdWindow::Draw(Painter& painter) {
     if (rewarded_) line = left > 0 ? fmt::format("Reward in {} s", shownSeconds) : "Reward earned";
     else line = left > 0 ? fmt::format("Ad ends in {} s", shownSeconds) : "Ad finished";
     painter.DrawText(line, {cx, panel.y + panel.height * 0.38f}, 36 * unit, kDim);
-    const std::string hint = rewarded_ && left > 0 ? "Closing now gives no reward" : "Close the ad to go back to the game";
+    const std::string hint =
+        rewarded_ && left > 0 ? "Closing now gives no reward" : "Close the ad to go back to the game";
     painter.DrawText(hint, {cx, panel.y + panel.height * 0.2f}, 26 * unit, kDim);
 
     // The countdown bar along the panel's foot.

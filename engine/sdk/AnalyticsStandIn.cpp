@@ -43,8 +43,7 @@ void AnalyticsStandIn::SetAnalyticsCollectionEnabled(bool enabled) {
 void AnalyticsStandIn::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
     if (!collection_) return;
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const Parameter& p : parameters)
-        std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+    for (const Parameter& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     nlohmann::ordered_json line;
     line["time"] = JsonLinesLog::FormatTime(engine_.DeviceNow());
     line["event"] = name;

@@ -9,10 +9,10 @@
 namespace eng::sdk {
 
 struct AdRevenue {
-    std::string monetizationNetwork;  // the ad network that earned it
-    std::string mediationNetwork;     // the mediation platform, in the form the attribution service names it
-    double revenue = 0;               // currency units
-    std::string currency;             // ISO 4217 ("USD")
+    std::string monetizationNetwork; // the ad network that earned it
+    std::string mediationNetwork;    // the mediation platform, in the form the attribution service names it
+    double revenue = 0;              // currency units
+    std::string currency;            // ISO 4217 ("USD")
     std::vector<std::pair<std::string, std::string>> parameters; // extra texts, in order
 };
 

@@ -62,7 +62,9 @@ void CloudSaveStandIn::SignIn(bool interactive, std::function<void(const Platfor
 }
 
 void CloudSaveStandIn::Initialize(std::function<void(const CloudResult&)> then) {
-    Later(settings_.initialize, [this, then = std::move(then)] { then(settings_.initialize.fail ? kFailed : CloudResult{true, {}}); });
+    Later(settings_.initialize, [this, then = std::move(then)] {
+        then(settings_.initialize.fail ? kFailed : CloudResult{true, {}});
+    });
 }
 
 bool CloudSaveStandIn::HasStoredSession() const {

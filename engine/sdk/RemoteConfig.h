@@ -24,7 +24,7 @@ enum class FetchFailureReason { Invalid = 0, Throttled = 1, Error = 2 };
 struct ConfigInfo {
     LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;
     FetchFailureReason lastFetchFailureReason = FetchFailureReason::Invalid;
-    std::chrono::system_clock::time_point fetchTime{};       // of the last successful fetch
+    std::chrono::system_clock::time_point fetchTime{};        // of the last successful fetch
     std::chrono::system_clock::time_point throttledEndTime{}; // when throttled: the next fetch allowed
 };
 
@@ -56,7 +56,8 @@ public:
     virtual ~RemoteConfig() = default;
 
     virtual void SetConfigSettingsAsync(const ConfigSettings& settings, std::function<void(TaskStatus)> then) = 0;
-    virtual void SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults, std::function<void(TaskStatus)> then) = 0;
+    virtual void SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults,
+                                  std::function<void(TaskStatus)> then) = 0;
     virtual void FetchAsync(std::function<void(TaskStatus)> then) = 0;
     // `then` learns whether the fetched values were new.
     virtual void ActivateAsync(std::function<void(bool activated)> then) = 0;

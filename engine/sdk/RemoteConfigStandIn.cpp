@@ -86,7 +86,8 @@ void RemoteConfigStandIn::FetchAsync(std::function<void(TaskStatus)> then) {
         if (everSucceeded_ && now - info_.fetchTime < interval) {
             info_.lastFetchStatus = LastFetchStatus::Failure;
             info_.lastFetchFailureReason = FetchFailureReason::Throttled;
-            info_.throttledEndTime = std::chrono::time_point_cast<std::chrono::system_clock::duration>(info_.fetchTime + interval);
+            info_.throttledEndTime =
+                std::chrono::time_point_cast<std::chrono::system_clock::duration>(info_.fetchTime + interval);
             status = TaskStatus::Faulted;
         } else if (!ReadFile(error)) {
             info_.lastFetchStatus = LastFetchStatus::Failure;
@@ -148,7 +149,10 @@ bool RemoteConfigStandIn::ReadFile(std::string& error) {
         else if (value.is_number_integer()) values[key] = value.dump();
         else if (value.is_number_float()) values[key] = fmt::format("{}", value.get<double>());
         else if (value.is_string()) values[key] = value.get<std::string>();
-        else Log::Warning("Remote configuration stand-in: \"{}\" in {} is neither a number, true/false nor a text; skipped", Log::Excerpt(key), kFile);
+        else
+            Log::Warning(
+                "Remote configuration stand-in: \"{}\" in {} is neither a number, true/false nor a text; skipped",
+                Log::Excerpt(key), kFile);
     }
     fetched_ = std::move(values);
     return true;

@@ -20,7 +20,8 @@ public:
     std::string filePath() const;
 
     void SetConfigSettingsAsync(const ConfigSettings& settings, std::function<void(TaskStatus)> then) override;
-    void SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults, std::function<void(TaskStatus)> then) override;
+    void SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults,
+                          std::function<void(TaskStatus)> then) override;
     void FetchAsync(std::function<void(TaskStatus)> then) override;
     void ActivateAsync(std::function<void(bool activated)> then) override;
     ConfigInfo Info() const override { return info_; }

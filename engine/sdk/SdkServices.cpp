@@ -43,7 +43,9 @@ SocialSdk& SdkServices::social() {
     return *social_;
 }
 
-AdMediationStandIn* SdkServices::adStandIn() { return adsReplaced_ ? nullptr : static_cast<AdMediationStandIn*>(&ads()); }
+AdMediationStandIn* SdkServices::adStandIn() {
+    return adsReplaced_ ? nullptr : static_cast<AdMediationStandIn*>(&ads());
+}
 AnalyticsStandIn* SdkServices::analyticsStandIn() {
     return analyticsReplaced_ ? nullptr : static_cast<AnalyticsStandIn*>(&analytics());
 }
@@ -53,7 +55,9 @@ RemoteConfigStandIn* SdkServices::remoteConfigStandIn() {
 AttributionStandIn* SdkServices::attributionStandIn() {
     return attributionReplaced_ ? nullptr : static_cast<AttributionStandIn*>(&attribution());
 }
-SocialSdkStandIn* SdkServices::socialStandIn() { return socialReplaced_ ? nullptr : static_cast<SocialSdkStandIn*>(&social()); }
+SocialSdkStandIn* SdkServices::socialStandIn() {
+    return socialReplaced_ ? nullptr : static_cast<SocialSdkStandIn*>(&social());
+}
 
 void SdkServices::SetAds(std::unique_ptr<AdMediation> ads) {
     ads_ = std::move(ads);

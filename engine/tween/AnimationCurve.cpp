@@ -56,7 +56,10 @@ float AnimationCurve::EvaluateNormalized(float t) const {
 }
 
 bool FieldCodec<AnimationCurve>::Read(const Json& j, AnimationCurve& v, LoadContext&, std::string& e) {
-    if (!j.is_array()) { e = "expected an array of curve keys"; return false; }
+    if (!j.is_array()) {
+        e = "expected an array of curve keys";
+        return false;
+    }
     std::vector<CurveKey> keys;
     std::vector<std::pair<float, float>> points;
     bool allPairs = true;
@@ -65,7 +68,10 @@ bool FieldCodec<AnimationCurve>::Read(const Json& j, AnimationCurve& v, LoadCont
         CurveKey key;
         if (k.is_array()) {
             float f[4] = {0, 0, 0, 0};
-            if (!ReadFloats(k, f, 2, 4, e)) { e = "key " + std::to_string(i) + ": " + e; return false; }
+            if (!ReadFloats(k, f, 2, 4, e)) {
+                e = "key " + std::to_string(i) + ": " + e;
+                return false;
+            }
             key = {f[0], f[1], f[2], f[3]};
             if (k.size() == 2) points.emplace_back(f[0], f[1]);
             else allPairs = false;
@@ -77,7 +83,8 @@ bool FieldCodec<AnimationCurve>::Read(const Json& j, AnimationCurve& v, LoadCont
                 out = k[name].get<float>();
                 return true;
             };
-            if (!num("time", key.time) || !num("value", key.value) || !num("inTangent", key.inTangent) || !num("outTangent", key.outTangent)) {
+            if (!num("time", key.time) || !num("value", key.value) || !num("inTangent", key.inTangent) ||
+                !num("outTangent", key.outTangent)) {
                 e = "key " + std::to_string(i) + ": expected numbers";
                 return false;
             }

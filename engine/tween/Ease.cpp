@@ -14,8 +14,14 @@ constexpr float kTwoPi = 2.0f * kPi;
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
@@ -43,18 +49,24 @@ float FlashWave(float t, float overshoot) {
 }
 
 constexpr std::array<std::pair<Ease, std::string_view>, 37> kNames{{
-    {Ease::Unset, "Unset"}, {Ease::Linear, "Linear"},
-    {Ease::InSine, "InSine"}, {Ease::OutSine, "OutSine"}, {Ease::InOutSine, "InOutSine"},
-    {Ease::InQuad, "InQuad"}, {Ease::OutQuad, "OutQuad"}, {Ease::InOutQuad, "InOutQuad"},
-    {Ease::InCubic, "InCubic"}, {Ease::OutCubic, "OutCubic"}, {Ease::InOutCubic, "InOutCubic"},
-    {Ease::InQuart, "InQuart"}, {Ease::OutQuart, "OutQuart"}, {Ease::InOutQuart, "InOutQuart"},
-    {Ease::InQuint, "InQuint"}, {Ease::OutQuint, "OutQuint"}, {Ease::InOutQuint, "InOutQuint"},
-    {Ease::InExpo, "InExpo"}, {Ease::OutExpo, "OutExpo"}, {Ease::InOutExpo, "InOutExpo"},
-    {Ease::InCirc, "InCirc"}, {Ease::OutCirc, "OutCirc"}, {Ease::InOutCirc, "InOutCirc"},
-    {Ease::InElastic, "InElastic"}, {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"},
-    {Ease::InBack, "InBack"}, {Ease::OutBack, "OutBack"}, {Ease::InOutBack, "InOutBack"},
-    {Ease::InBounce, "InBounce"}, {Ease::OutBounce, "OutBounce"}, {Ease::InOutBounce, "InOutBounce"},
-    {Ease::Flash, "Flash"}, {Ease::InFlash, "InFlash"}, {Ease::OutFlash, "OutFlash"}, {Ease::InOutFlash, "InOutFlash"},
+    {Ease::Unset, "Unset"},           {Ease::Linear, "Linear"},
+    {Ease::InSine, "InSine"},         {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},   {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},       {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},       {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"},
+    {Ease::OutQuart, "OutQuart"},     {Ease::InOutQuart, "InOutQuart"},
+    {Ease::InQuint, "InQuint"},       {Ease::OutQuint, "OutQuint"},
+    {Ease::InOutQuint, "InOutQuint"}, {Ease::InExpo, "InExpo"},
+    {Ease::OutExpo, "OutExpo"},       {Ease::InOutExpo, "InOutExpo"},
+    {Ease::InCirc, "InCirc"},         {Ease::OutCirc, "OutCirc"},
+    {Ease::InOutCirc, "InOutCirc"},   {Ease::InElastic, "InElastic"},
+    {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"},
+    {Ease::InBack, "InBack"},         {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},   {Ease::InBounce, "InBounce"},
+    {Ease::OutBounce, "OutBounce"},   {Ease::InOutBounce, "InOutBounce"},
+    {Ease::Flash, "Flash"},           {Ease::InFlash, "InFlash"},
+    {Ease::OutFlash, "OutFlash"},     {Ease::InOutFlash, "InOutFlash"},
     {Ease::Custom, "Custom"},
 }};
 
@@ -123,7 +135,7 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
     case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     case Ease::Flash: return FlashWave(t, overshoot);
-    case Ease::InFlash: return FlashWave(t, overshoot) * t; // blinks grow toward the end
+    case Ease::InFlash: return FlashWave(t, overshoot) * t;                  // blinks grow toward the end
     case Ease::OutFlash: return 1 - (1 - FlashWave(t, overshoot)) * (1 - t); // blinks settle on the end
     case Ease::InOutFlash: {
         float w = FlashWave(t, overshoot);
@@ -148,13 +160,19 @@ std::optional<Ease> EaseFromName(std::string_view name) {
 bool FieldCodec<Ease>::Read(const Json& j, Ease& v, LoadContext&, std::string& e) {
     if (j.is_string()) {
         auto found = EaseFromName(j.get<std::string>());
-        if (!found) { e = "unknown ease \"" + j.get<std::string>() + "\""; return false; }
+        if (!found) {
+            e = "unknown ease \"" + j.get<std::string>() + "\"";
+            return false;
+        }
         v = *found;
         return true;
     }
     if (j.is_number_integer()) {
         int n = j.get<int>();
-        if (n < 0 || n > static_cast<int>(Ease::Custom)) { e = "ease number out of range"; return false; }
+        if (n < 0 || n > static_cast<int>(Ease::Custom)) {
+            e = "ease number out of range";
+            return false;
+        }
         v = static_cast<Ease>(n);
         return true;
     }
@@ -165,8 +183,14 @@ bool FieldCodec<Ease>::Read(const Json& j, Ease& v, LoadContext&, std::string& e
 bool FieldCodec<LoopType>::Read(const Json& j, LoopType& v, LoadContext&, std::string& e) {
     if (j.is_string()) {
         const auto s = j.get<std::string>();
-        if (s == "Restart") { v = LoopType::Restart; return true; }
-        if (s == "Yoyo") { v = LoopType::Yoyo; return true; }
+        if (s == "Restart") {
+            v = LoopType::Restart;
+            return true;
+        }
+        if (s == "Yoyo") {
+            v = LoopType::Yoyo;
+            return true;
+        }
         e = "unknown loop type \"" + s + "\" (Restart or Yoyo)";
         return false;
     }

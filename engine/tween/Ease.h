@@ -11,17 +11,40 @@ namespace eng {
 enum class Ease {
     Unset = 0, // the tween manager's default ease
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,
-    InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
-    Flash, InFlash, OutFlash, InOutFlash,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+    Flash,
+    InFlash,
+    OutFlash,
+    InOutFlash,
     Custom, // evaluated through an AnimationCurve
 };
 
@@ -41,11 +64,7 @@ std::optional<Ease> EaseFromName(std::string_view name);
 enum class LoopType { Restart = 0, Yoyo = 1 };
 
 // Data reads eases by name (or number) and loop types as "Restart"/"Yoyo" (or number).
-template <> struct FieldCodec<Ease> {
-    static bool Read(const Json& j, Ease& v, LoadContext&, std::string& e);
-};
-template <> struct FieldCodec<LoopType> {
-    static bool Read(const Json& j, LoopType& v, LoadContext&, std::string& e);
-};
+template <> struct FieldCodec<Ease> { static bool Read(const Json& j, Ease& v, LoadContext&, std::string& e); };
+template <> struct FieldCodec<LoopType> { static bool Read(const Json& j, LoopType& v, LoadContext&, std::string& e); };
 
 } // namespace eng

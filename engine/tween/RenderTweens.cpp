@@ -50,7 +50,8 @@ Tween TweenFade(TextMesh& text, float endAlpha, float duration) { return FadeOf(
 
 Tween TweenOrthoSize(Camera& camera, float end, float duration) {
     Camera* c = &camera;
-    return Tween::To([c] { return c->orthographicSize; }, [c](float v) { c->orthographicSize = v; }, end, duration).SetTarget(c);
+    return Tween::To([c] { return c->orthographicSize; }, [c](float v) { c->orthographicSize = v; }, end, duration)
+        .SetTarget(c);
 }
 
 } // namespace eng

@@ -27,7 +27,8 @@ protected:
     void Startup() override {
         ValueCore<Vector3>::Startup();
         if (mode == RotateMode::Shortest) {
-            endValue = {startValue.x + WrapDelta(endValue.x - startValue.x), startValue.y + WrapDelta(endValue.y - startValue.y),
+            endValue = {startValue.x + WrapDelta(endValue.x - startValue.x),
+                        startValue.y + WrapDelta(endValue.y - startValue.y),
                         startValue.z + WrapDelta(endValue.z - startValue.z)};
         }
     }
@@ -57,8 +58,7 @@ Tween TargetOn(Tween t, Transform& tr) {
     return t;
 }
 
-template <class T, class G, class S>
-Tween MakeValue(Transform& tr, G getter, S setter, T end, float duration) {
+template <class T, class G, class S> Tween MakeValue(Transform& tr, G getter, S setter, T end, float duration) {
     return TargetOn(Tween::To(std::move(getter), std::move(setter), end, duration), tr);
 }
 
@@ -77,19 +77,34 @@ Tween MakeRotation(Transform& tr, Vector3 end, float duration, RotateMode mode, 
     return TargetOn(Tween::Register(std::move(core), duration), tr);
 }
 
-std::function<Vector3()> PositionGetter(Transform* t) { return [t] { return t->localPosition(); }; }
-std::function<void(Vector3)> PositionSetter(Transform* t) { return [t](Vector3 v) { t->SetLocalPosition(v); }; }
-std::function<Vector3()> EulerGetter(Transform* t) { return [t] { return t->localEulerAngles(); }; }
-std::function<void(Vector3)> EulerSetter(Transform* t) { return [t](Vector3 v) { t->SetLocalEulerAngles(v); }; }
-std::function<Vector3()> ScaleGetter(Transform* t) { return [t] { return t->localScale(); }; }
-std::function<void(Vector3)> ScaleSetter(Transform* t) { return [t](Vector3 v) { t->SetLocalScale(v); }; }
+std::function<Vector3()> PositionGetter(Transform* t) {
+    return [t] { return t->localPosition(); };
+}
+std::function<void(Vector3)> PositionSetter(Transform* t) {
+    return [t](Vector3 v) { t->SetLocalPosition(v); };
+}
+std::function<Vector3()> EulerGetter(Transform* t) {
+    return [t] { return t->localEulerAngles(); };
+}
+std::function<void(Vector3)> EulerSetter(Transform* t) {
+    return [t](Vector3 v) { t->SetLocalEulerAngles(v); };
+}
+std::function<Vector3()> ScaleGetter(Transform* t) {
+    return [t] { return t->localScale(); };
+}
+std::function<void(Vector3)> ScaleSetter(Transform* t) {
+    return [t](Vector3 v) { t->SetLocalScale(v); };
+}
 
-int ControlAll(const std::function<bool(const detail::TweenCore&)>& match, const std::function<void(detail::TweenCore&)>& act) {
+int ControlAll(const std::function<bool(const detail::TweenCore&)>& match,
+               const std::function<void(detail::TweenCore&)>& act) {
     TweenManager* m = TweenManager::Find();
     if (!m) return 0;
     // Collect first: acting can run callbacks that make or end other tweens.
     std::vector<detail::TweenCore*> hits;
-    m->ForEach([&](detail::TweenCore& t) { if (match(t)) hits.push_back(&t); });
+    m->ForEach([&](detail::TweenCore& t) {
+        if (match(t)) hits.push_back(&t);
+    });
     int n = 0;
     for (detail::TweenCore* t : hits) {
         if (t->killed) continue;
@@ -99,8 +114,12 @@ int ControlAll(const std::function<bool(const detail::TweenCore&)>& match, const
     return n;
 }
 
-auto ById(const std::string& id) { return [id](const detail::TweenCore& t) { return t.id == id; }; }
-auto ByTarget(const Object* target) { return [target](const detail::TweenCore& t) { return target && t.targetKey == target; }; }
+auto ById(const std::string& id) {
+    return [id](const detail::TweenCore& t) { return t.id == id; };
+}
+auto ByTarget(const Object* target) {
+    return [target](const detail::TweenCore& t) { return target && t.targetKey == target; };
+}
 
 } // namespace
 
@@ -130,19 +149,35 @@ Tween Tween::Register(std::shared_ptr<detail::TweenCore> core, float duration) {
 Tween Tween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha, float duration) {
     auto get = std::move(getter);
     auto set = std::move(setter);
-    return To([get] { return get().a; }, [get, set](float a) { Color c = get(); c.a = a; set(c); }, endAlpha, duration);
+    return To([get] { return get().a; },
+              [get, set](float a) {
+                  Color c = get();
+                  c.a = a;
+                  set(c);
+              },
+              endAlpha, duration);
 }
 
 Tween Tween::Float(float from, float to, float duration, std::function<void(float)> onValue) {
     auto value = std::make_shared<float>(from);
     auto fn = std::move(onValue);
-    return To([value] { return *value; }, [value, fn](float v) { *value = v; if (fn) fn(v); }, to, duration);
+    return To([value] { return *value; },
+              [value, fn](float v) {
+                  *value = v;
+                  if (fn) fn(v);
+              },
+              to, duration);
 }
 
 Tween Tween::Int(int from, int to, float duration, std::function<void(int)> onValue) {
     auto value = std::make_shared<int>(from);
     auto fn = std::move(onValue);
-    return To([value] { return *value; }, [value, fn](int v) { *value = v; if (fn) fn(v); }, to, duration);
+    return To([value] { return *value; },
+              [value, fn](int v) {
+                  *value = v;
+                  if (fn) fn(v);
+              },
+              to, duration);
 }
 
 Tween Tween::DelayedCall(float delay, std::function<void()> call, bool ignoreTimeScale) {
@@ -162,8 +197,8 @@ Tween Tween::Punch(std::function<Vector3()> getter, std::function<void(Vector3)>
     return Register(std::move(core), duration);
 }
 
-Tween Tween::Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration, Vector3 strength,
-                   int vibrato, float randomness, bool fadeOut, ShakeRandomness mode) {
+Tween Tween::Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
+                   Vector3 strength, int vibrato, float randomness, bool fadeOut, ShakeRandomness mode) {
     auto core = std::make_shared<detail::VibrationCore>();
     core->getter = std::move(getter);
     core->setter = std::move(setter);
@@ -182,7 +217,8 @@ Sequence Tween::NewSequence() {
 
 Tween Tween::Move(Transform& t, Vector3 end, float duration) {
     Transform* p = &t;
-    return MakeValue(t, [p] { return p->position(); }, [p](Vector3 v) { p->SetPosition(v); }, end, duration);
+    return MakeValue(
+        t, [p] { return p->position(); }, [p](Vector3 v) { p->SetPosition(v); }, end, duration);
 }
 
 namespace {
@@ -196,12 +232,18 @@ template <int Axis> Vector3 With(Vector3 v, float f) {
 template <int Axis> Tween MoveAxis(Transform& t, float end, float duration, bool local) {
     Transform* p = &t;
     if (local)
-        return MakeValue(t, [p] { return Get<Axis>(p->localPosition()); }, [p](float f) { p->SetLocalPosition(With<Axis>(p->localPosition(), f)); }, end, duration);
-    return MakeValue(t, [p] { return Get<Axis>(p->position()); }, [p](float f) { p->SetPosition(With<Axis>(p->position(), f)); }, end, duration);
+        return MakeValue(
+            t, [p] { return Get<Axis>(p->localPosition()); },
+            [p](float f) { p->SetLocalPosition(With<Axis>(p->localPosition(), f)); }, end, duration);
+    return MakeValue(
+        t, [p] { return Get<Axis>(p->position()); }, [p](float f) { p->SetPosition(With<Axis>(p->position(), f)); },
+        end, duration);
 }
 template <int Axis> Tween ScaleAxis(Transform& t, float end, float duration) {
     Transform* p = &t;
-    return MakeValue(t, [p] { return Get<Axis>(p->localScale()); }, [p](float f) { p->SetLocalScale(With<Axis>(p->localScale(), f)); }, end, duration);
+    return MakeValue(
+        t, [p] { return Get<Axis>(p->localScale()); },
+        [p](float f) { p->SetLocalScale(With<Axis>(p->localScale(), f)); }, end, duration);
 }
 } // namespace
 
@@ -223,8 +265,12 @@ Tween Tween::BlendableMoveBy(Transform& t, Vector3 by, float duration) {
     return TargetOn(Register(std::move(core), duration), t);
 }
 
-Tween Tween::Rotate(Transform& t, Vector3 endEuler, float duration, RotateMode mode) { return MakeRotation(t, endEuler, duration, mode, false); }
-Tween Tween::LocalRotate(Transform& t, Vector3 endEuler, float duration, RotateMode mode) { return MakeRotation(t, endEuler, duration, mode, true); }
+Tween Tween::Rotate(Transform& t, Vector3 endEuler, float duration, RotateMode mode) {
+    return MakeRotation(t, endEuler, duration, mode, false);
+}
+Tween Tween::LocalRotate(Transform& t, Vector3 endEuler, float duration, RotateMode mode) {
+    return MakeRotation(t, endEuler, duration, mode, true);
+}
 
 Tween Tween::Scale(Transform& t, Vector3 end, float duration) {
     Transform* p = &t;
@@ -244,13 +290,17 @@ Tween Tween::PunchRotation(Transform& t, Vector3 punch, float duration, int vibr
 Tween Tween::PunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
     return TargetOn(Punch(ScaleGetter(&t), ScaleSetter(&t), punch, duration, vibrato, elasticity), t);
 }
-Tween Tween::ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut, ShakeRandomness mode) {
-    return TargetOn(Shake(PositionGetter(&t), PositionSetter(&t), duration, strength, vibrato, randomness, fadeOut, mode), t);
+Tween Tween::ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
+                           ShakeRandomness mode) {
+    return TargetOn(
+        Shake(PositionGetter(&t), PositionSetter(&t), duration, strength, vibrato, randomness, fadeOut, mode), t);
 }
-Tween Tween::ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut, ShakeRandomness mode) {
+Tween Tween::ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
+                           ShakeRandomness mode) {
     return TargetOn(Shake(EulerGetter(&t), EulerSetter(&t), duration, strength, vibrato, randomness, fadeOut, mode), t);
 }
-Tween Tween::ShakeScale(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut, ShakeRandomness mode) {
+Tween Tween::ShakeScale(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
+                        ShakeRandomness mode) {
     return TargetOn(Shake(ScaleGetter(&t), ScaleSetter(&t), duration, strength, vibrato, randomness, fadeOut, mode), t);
 }
 
@@ -330,25 +380,65 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     return *this;
 }
 
-Tween& Tween::OnStart(std::function<void()> fn) { if (core_) core_->onStart = std::move(fn); return *this; }
-Tween& Tween::OnPlay(std::function<void()> fn) { if (core_) core_->onPlay = std::move(fn); return *this; }
-Tween& Tween::OnPause(std::function<void()> fn) { if (core_) core_->onPause = std::move(fn); return *this; }
-Tween& Tween::OnUpdate(std::function<void()> fn) { if (core_) core_->onUpdate = std::move(fn); return *this; }
-Tween& Tween::OnStepComplete(std::function<void()> fn) { if (core_) core_->onStepComplete = std::move(fn); return *this; }
-Tween& Tween::OnComplete(std::function<void()> fn) { if (core_) core_->onComplete = std::move(fn); return *this; }
-Tween& Tween::OnKill(std::function<void()> fn) { if (core_) core_->onKill = std::move(fn); return *this; }
+Tween& Tween::OnStart(std::function<void()> fn) {
+    if (core_) core_->onStart = std::move(fn);
+    return *this;
+}
+Tween& Tween::OnPlay(std::function<void()> fn) {
+    if (core_) core_->onPlay = std::move(fn);
+    return *this;
+}
+Tween& Tween::OnPause(std::function<void()> fn) {
+    if (core_) core_->onPause = std::move(fn);
+    return *this;
+}
+Tween& Tween::OnUpdate(std::function<void()> fn) {
+    if (core_) core_->onUpdate = std::move(fn);
+    return *this;
+}
+Tween& Tween::OnStepComplete(std::function<void()> fn) {
+    if (core_) core_->onStepComplete = std::move(fn);
+    return *this;
+}
+Tween& Tween::OnComplete(std::function<void()> fn) {
+    if (core_) core_->onComplete = std::move(fn);
+    return *this;
+}
+Tween& Tween::OnKill(std::function<void()> fn) {
+    if (core_) core_->onKill = std::move(fn);
+    return *this;
+}
 
 // ---------------------------------------------------------------- control
 
 // A tween inside a sequence is moved by the sequence only.
-#define ENG_TOP_LEVEL_ONLY() if (!core_ || core_->parent) return
+#define ENG_TOP_LEVEL_ONLY()                                                                                           \
+    if (!core_ || core_->parent) return
 
-void Tween::Kill(bool complete) { ENG_TOP_LEVEL_ONLY(); core_->Kill(complete); }
-void Tween::Complete() { ENG_TOP_LEVEL_ONLY(); core_->Complete(); }
-void Tween::Restart(bool includeDelay) { ENG_TOP_LEVEL_ONLY(); core_->Restart(includeDelay); }
-void Tween::Rewind() { ENG_TOP_LEVEL_ONLY(); core_->Rewind(); }
-void Tween::Pause() { ENG_TOP_LEVEL_ONLY(); core_->Pause(); }
-void Tween::Play() { ENG_TOP_LEVEL_ONLY(); core_->Play(); }
+void Tween::Kill(bool complete) {
+    ENG_TOP_LEVEL_ONLY();
+    core_->Kill(complete);
+}
+void Tween::Complete() {
+    ENG_TOP_LEVEL_ONLY();
+    core_->Complete();
+}
+void Tween::Restart(bool includeDelay) {
+    ENG_TOP_LEVEL_ONLY();
+    core_->Restart(includeDelay);
+}
+void Tween::Rewind() {
+    ENG_TOP_LEVEL_ONLY();
+    core_->Rewind();
+}
+void Tween::Pause() {
+    ENG_TOP_LEVEL_ONLY();
+    core_->Pause();
+}
+void Tween::Play() {
+    ENG_TOP_LEVEL_ONLY();
+    core_->Play();
+}
 void Tween::TogglePause() {
     ENG_TOP_LEVEL_ONLY();
     if (core_->playing) core_->Pause();
@@ -357,7 +447,10 @@ void Tween::TogglePause() {
 void Tween::Goto(float position, bool andPlay) {
     ENG_TOP_LEVEL_ONLY();
     if (core_->killed) return;
-    if (core_->TargetGone()) { core_->KillQuietly(); return; }
+    if (core_->TargetGone()) {
+        core_->KillQuietly();
+        return;
+    }
     core_->delayElapsed = core_->delay;
     core_->started = true;
     core_->Goto(std::max(0.0f, position), false);
@@ -389,30 +482,63 @@ WaitUntil Tween::WaitForCompletion() const {
     return WaitUntil{[core] { return !core || core->killed || core->complete || core->TargetGone(); }};
 }
 
-int Tween::KillById(const std::string& id, bool complete) { return ControlAll(ById(id), [complete](detail::TweenCore& t) { t.Kill(complete); }); }
-int Tween::KillTarget(const Object* target, bool complete) { return ControlAll(ByTarget(target), [complete](detail::TweenCore& t) { t.Kill(complete); }); }
+int Tween::KillById(const std::string& id, bool complete) {
+    return ControlAll(ById(id), [complete](detail::TweenCore& t) { t.Kill(complete); });
+}
+int Tween::KillTarget(const Object* target, bool complete) {
+    return ControlAll(ByTarget(target), [complete](detail::TweenCore& t) { t.Kill(complete); });
+}
 int Tween::KillTarget(const Transform& target, bool complete) { return KillTarget(&target.gameObject(), complete); }
-int Tween::KillAll(bool complete) { return ControlAll([](const detail::TweenCore&) { return true; }, [complete](detail::TweenCore& t) { t.Kill(complete); }); }
-int Tween::CompleteById(const std::string& id) { return ControlAll(ById(id), [](detail::TweenCore& t) { t.Complete(); }); }
-int Tween::CompleteTarget(const Object* target) { return ControlAll(ByTarget(target), [](detail::TweenCore& t) { t.Complete(); }); }
-int Tween::RestartById(const std::string& id, bool includeDelay) { return ControlAll(ById(id), [includeDelay](detail::TweenCore& t) { t.Restart(includeDelay); }); }
-int Tween::RestartTarget(const Object* target, bool includeDelay) { return ControlAll(ByTarget(target), [includeDelay](detail::TweenCore& t) { t.Restart(includeDelay); }); }
-int Tween::RewindById(const std::string& id) { return ControlAll(ById(id), [](detail::TweenCore& t) { t.Rewind(); }); }
-int Tween::RewindTarget(const Object* target) { return ControlAll(ByTarget(target), [](detail::TweenCore& t) { t.Rewind(); }); }
-int Tween::PauseById(const std::string& id) { return ControlAll(ById(id), [](detail::TweenCore& t) { t.Pause(); }); }
-int Tween::PauseTarget(const Object* target) { return ControlAll(ByTarget(target), [](detail::TweenCore& t) { t.Pause(); }); }
-int Tween::PlayById(const std::string& id) { return ControlAll(ById(id), [](detail::TweenCore& t) { t.Play(); }); }
-int Tween::PlayTarget(const Object* target) { return ControlAll(ByTarget(target), [](detail::TweenCore& t) { t.Play(); }); }
+int Tween::KillAll(bool complete) {
+    return ControlAll([](const detail::TweenCore&) { return true; },
+                      [complete](detail::TweenCore& t) { t.Kill(complete); });
+}
+int Tween::CompleteById(const std::string& id) {
+    return ControlAll(ById(id), [](detail::TweenCore& t) { t.Complete(); });
+}
+int Tween::CompleteTarget(const Object* target) {
+    return ControlAll(ByTarget(target), [](detail::TweenCore& t) { t.Complete(); });
+}
+int Tween::RestartById(const std::string& id, bool includeDelay) {
+    return ControlAll(ById(id), [includeDelay](detail::TweenCore& t) { t.Restart(includeDelay); });
+}
+int Tween::RestartTarget(const Object* target, bool includeDelay) {
+    return ControlAll(ByTarget(target), [includeDelay](detail::TweenCore& t) { t.Restart(includeDelay); });
+}
+int Tween::RewindById(const std::string& id) {
+    return ControlAll(ById(id), [](detail::TweenCore& t) { t.Rewind(); });
+}
+int Tween::RewindTarget(const Object* target) {
+    return ControlAll(ByTarget(target), [](detail::TweenCore& t) { t.Rewind(); });
+}
+int Tween::PauseById(const std::string& id) {
+    return ControlAll(ById(id), [](detail::TweenCore& t) { t.Pause(); });
+}
+int Tween::PauseTarget(const Object* target) {
+    return ControlAll(ByTarget(target), [](detail::TweenCore& t) { t.Pause(); });
+}
+int Tween::PlayById(const std::string& id) {
+    return ControlAll(ById(id), [](detail::TweenCore& t) { t.Play(); });
+}
+int Tween::PlayTarget(const Object* target) {
+    return ControlAll(ByTarget(target), [](detail::TweenCore& t) { t.Play(); });
+}
 
 bool Tween::IsTweeningId(const std::string& id) {
     bool any = false;
-    if (TweenManager* m = TweenManager::Find()) m->ForEach([&](detail::TweenCore& t) { if (t.id == id && t.playing) any = true; });
+    if (TweenManager* m = TweenManager::Find())
+        m->ForEach([&](detail::TweenCore& t) {
+            if (t.id == id && t.playing) any = true;
+        });
     return any;
 }
 
 bool Tween::IsTweeningTarget(const Object* target) {
     bool any = false;
-    if (TweenManager* m = TweenManager::Find()) m->ForEach([&](detail::TweenCore& t) { if (target && t.targetKey == target && t.playing) any = true; });
+    if (TweenManager* m = TweenManager::Find())
+        m->ForEach([&](detail::TweenCore& t) {
+            if (target && t.targetKey == target && t.playing) any = true;
+        });
     return any;
 }
 

@@ -46,17 +46,19 @@ public:
         return Register(std::move(core), duration);
     }
     // The alpha of a colour reached through a getter and a setter.
-    static Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha, float duration);
+    static Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
+                         float duration);
     // A value from `from` to `to`, handed to `onValue` at every step.
     static Tween Float(float from, float to, float duration, std::function<void(float)> onValue);
     static Tween Int(int from, int to, float duration, std::function<void(int)> onValue);
     // Calls `call` after `delay` seconds; by default on unscaled time, so it runs while the game is paused.
     static Tween DelayedCall(float delay, std::function<void()> call, bool ignoreTimeScale = true);
     // Punch and shake of any vector value; both come back to the value they started from.
-    static Tween Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
-                       int vibrato = 10, float elasticity = 1);
-    static Tween Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration, Vector3 strength,
-                       int vibrato = 10, float randomness = 90, bool fadeOut = true, ShakeRandomness mode = ShakeRandomness::Full);
+    static Tween Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
+                       float duration, int vibrato = 10, float elasticity = 1);
+    static Tween Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
+                       Vector3 strength, int vibrato = 10, float randomness = 90, bool fadeOut = true,
+                       ShakeRandomness mode = ShakeRandomness::Full);
     static Sequence NewSequence();
 
     // ---- transforms (the target is the transform's object)
@@ -152,7 +154,9 @@ public:
     static int CompleteTarget(const Transform& target) { return CompleteTarget(&target.gameObject()); }
     static int RestartById(const std::string& id, bool includeDelay = true);
     static int RestartTarget(const Object* target, bool includeDelay = true);
-    static int RestartTarget(const Transform& target, bool includeDelay = true) { return RestartTarget(&target.gameObject(), includeDelay); }
+    static int RestartTarget(const Transform& target, bool includeDelay = true) {
+        return RestartTarget(&target.gameObject(), includeDelay);
+    }
     static int RewindById(const std::string& id);
     static int RewindTarget(const Object* target);
     static int RewindTarget(const Transform& target) { return RewindTarget(&target.gameObject()); }

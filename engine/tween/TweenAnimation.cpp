@@ -38,7 +38,9 @@ int ActById(const std::string& id, Act act, void (*other)(detail::TweenCore&)) {
     }
     if (TweenManager* m = TweenManager::Find()) {
         std::vector<detail::TweenCore*> hits;
-        m->ForEach([&](detail::TweenCore& t) { if (t.id == id && !configured.count(&t)) hits.push_back(&t); });
+        m->ForEach([&](detail::TweenCore& t) {
+            if (t.id == id && !configured.count(&t)) hits.push_back(&t);
+        });
         for (detail::TweenCore* t : hits) {
             if (t->killed) continue;
             other(*t);
@@ -48,11 +50,21 @@ int ActById(const std::string& id, Act act, void (*other)(detail::TweenCore&)) {
     return n;
 }
 
-const TweenAnimation::KindRegistrar kMove("Move", [](TweenAnimation& a) { return Tween::Move(a.transform(), a.endValueV3, a.duration); });
-const TweenAnimation::KindRegistrar kLocalMove("LocalMove", [](TweenAnimation& a) { return Tween::LocalMove(a.transform(), a.endValueV3, a.duration); });
-const TweenAnimation::KindRegistrar kRotate("Rotate", [](TweenAnimation& a) { return Tween::Rotate(a.transform(), a.endValueV3, a.duration, a.rotateMode); });
-const TweenAnimation::KindRegistrar kLocalRotate("LocalRotate", [](TweenAnimation& a) { return Tween::LocalRotate(a.transform(), a.endValueV3, a.duration, a.rotateMode); });
-const TweenAnimation::KindRegistrar kScale("Scale", [](TweenAnimation& a) { return Tween::Scale(a.transform(), a.endValueV3, a.duration); });
+const TweenAnimation::KindRegistrar kMove("Move", [](TweenAnimation& a) {
+    return Tween::Move(a.transform(), a.endValueV3, a.duration);
+});
+const TweenAnimation::KindRegistrar kLocalMove("LocalMove", [](TweenAnimation& a) {
+    return Tween::LocalMove(a.transform(), a.endValueV3, a.duration);
+});
+const TweenAnimation::KindRegistrar kRotate("Rotate", [](TweenAnimation& a) {
+    return Tween::Rotate(a.transform(), a.endValueV3, a.duration, a.rotateMode);
+});
+const TweenAnimation::KindRegistrar kLocalRotate("LocalRotate", [](TweenAnimation& a) {
+    return Tween::LocalRotate(a.transform(), a.endValueV3, a.duration, a.rotateMode);
+});
+const TweenAnimation::KindRegistrar kScale("Scale", [](TweenAnimation& a) {
+    return Tween::Scale(a.transform(), a.endValueV3, a.duration);
+});
 const TweenAnimation::KindRegistrar kPunchPosition("PunchPosition", [](TweenAnimation& a) {
     return Tween::PunchPosition(a.transform(), a.endValueV3, a.duration, a.vibrato, a.elasticity);
 });
@@ -63,13 +75,16 @@ const TweenAnimation::KindRegistrar kPunchScale("PunchScale", [](TweenAnimation&
     return Tween::PunchScale(a.transform(), a.endValueV3, a.duration, a.vibrato, a.elasticity);
 });
 const TweenAnimation::KindRegistrar kShakePosition("ShakePosition", [](TweenAnimation& a) {
-    return Tween::ShakePosition(a.transform(), a.duration, a.endValueV3, a.vibrato, a.randomness, a.fadeOut, a.randomnessMode);
+    return Tween::ShakePosition(a.transform(), a.duration, a.endValueV3, a.vibrato, a.randomness, a.fadeOut,
+                                a.randomnessMode);
 });
 const TweenAnimation::KindRegistrar kShakeRotation("ShakeRotation", [](TweenAnimation& a) {
-    return Tween::ShakeRotation(a.transform(), a.duration, a.endValueV3, a.vibrato, a.randomness, a.fadeOut, a.randomnessMode);
+    return Tween::ShakeRotation(a.transform(), a.duration, a.endValueV3, a.vibrato, a.randomness, a.fadeOut,
+                                a.randomnessMode);
 });
 const TweenAnimation::KindRegistrar kShakeScale("ShakeScale", [](TweenAnimation& a) {
-    return Tween::ShakeScale(a.transform(), a.duration, a.endValueV3, a.vibrato, a.randomness, a.fadeOut, a.randomnessMode);
+    return Tween::ShakeScale(a.transform(), a.duration, a.endValueV3, a.vibrato, a.randomness, a.fadeOut,
+                             a.randomnessMode);
 });
 
 } // namespace
@@ -85,8 +100,11 @@ bool TweenAnimation::EnsureTween() {
             if ((t = build(*this))) break;
     if (!t) {
         if (!made_) {
-            if (it == Kinds().end()) Log::Error("TweenAnimation on \"{}\": unknown animation type \"{}\"", name(), animationType);
-            else Log::Error("TweenAnimation on \"{}\": the object has nothing that \"{}\" animates", name(), animationType);
+            if (it == Kinds().end())
+                Log::Error("TweenAnimation on \"{}\": unknown animation type \"{}\"", name(), animationType);
+            else
+                Log::Error("TweenAnimation on \"{}\": the object has nothing that \"{}\" animates", name(),
+                           animationType);
         }
         made_ = true;
         return false;
@@ -95,7 +113,8 @@ bool TweenAnimation::EnsureTween() {
     // The kind's own target (the object, or the component it drives) ends the tween with what it moves.
     if (!t.core()->targetLife) t.SetTarget(this);
     t.SetId(id).SetDelay(delay).SetLoops(loops, loopType).SetAutoKill(autoKill);
-    t.SetUpdate(lateUpdate ? TweenUpdate::Late : TweenUpdate::Normal, ignoreTimeScale ? TweenClock::Unscaled : TweenClock::Game);
+    t.SetUpdate(lateUpdate ? TweenUpdate::Late : TweenUpdate::Normal,
+                ignoreTimeScale ? TweenClock::Unscaled : TweenClock::Game);
     if (ease == Ease::Custom) t.SetEase(easeCurve);
     else t.SetEase(ease, overshoot, period);
     if (isFrom) t.From(isRelative);
@@ -127,19 +146,30 @@ void TweenAnimation::Rewind() { tween_.Rewind(); }
 void TweenAnimation::Complete() { tween_.Complete(); }
 void TweenAnimation::Kill() { tween_.Kill(); }
 
-int TweenAnimation::PlayAll(GameObject& root) { return ActOnSubtree(root, [](TweenAnimation& a) { a.Play(); }); }
-int TweenAnimation::PauseAll(GameObject& root) { return ActOnSubtree(root, [](TweenAnimation& a) { a.Pause(); }); }
-int TweenAnimation::RestartAll(GameObject& root) { return ActOnSubtree(root, [](TweenAnimation& a) { a.Restart(); }); }
-int TweenAnimation::RewindAll(GameObject& root) { return ActOnSubtree(root, [](TweenAnimation& a) { a.Rewind(); }); }
+int TweenAnimation::PlayAll(GameObject& root) {
+    return ActOnSubtree(root, [](TweenAnimation& a) { a.Play(); });
+}
+int TweenAnimation::PauseAll(GameObject& root) {
+    return ActOnSubtree(root, [](TweenAnimation& a) { a.Pause(); });
+}
+int TweenAnimation::RestartAll(GameObject& root) {
+    return ActOnSubtree(root, [](TweenAnimation& a) { a.Restart(); });
+}
+int TweenAnimation::RewindAll(GameObject& root) {
+    return ActOnSubtree(root, [](TweenAnimation& a) { a.Rewind(); });
+}
 
 int TweenAnimation::PlayById(const std::string& id) {
-    return ActById(id, [](TweenAnimation& a) { a.Play(); }, [](detail::TweenCore& t) { t.Play(); });
+    return ActById(
+        id, [](TweenAnimation& a) { a.Play(); }, [](detail::TweenCore& t) { t.Play(); });
 }
 int TweenAnimation::PauseById(const std::string& id) {
-    return ActById(id, [](TweenAnimation& a) { a.Pause(); }, [](detail::TweenCore& t) { t.Pause(); });
+    return ActById(
+        id, [](TweenAnimation& a) { a.Pause(); }, [](detail::TweenCore& t) { t.Pause(); });
 }
 int TweenAnimation::RestartById(const std::string& id) {
-    return ActById(id, [](TweenAnimation& a) { a.Restart(); }, [](detail::TweenCore& t) { t.Restart(true); });
+    return ActById(
+        id, [](TweenAnimation& a) { a.Restart(); }, [](detail::TweenCore& t) { t.Restart(true); });
 }
 
 ENG_REGISTER_COMPONENT(TweenAnimation, [](Fields<TweenAnimation>& f) {

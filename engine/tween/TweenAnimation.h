@@ -22,18 +22,18 @@ public:
     std::string animationType = "Move";
     float duration = 1;
     float delay = 0;
-    Ease ease = Ease::Unset;     // Unset: the default ease
-    AnimationCurve easeCurve;    // used when ease is Custom
+    Ease ease = Ease::Unset;  // Unset: the default ease
+    AnimationCurve easeCurve; // used when ease is Custom
     float overshoot = kDefaultOvershoot;
     float period = 0;
-    int loops = 1;               // -1: endless
+    int loops = 1; // -1: endless
     LoopType loopType = LoopType::Restart;
     bool isRelative = false;
     bool isFrom = false;
     bool ignoreTimeScale = false;
     bool lateUpdate = false;
     bool autoPlay = true;
-    bool autoKill = false;       // kept by default so it can be replayed
+    bool autoKill = false; // kept by default so it can be replayed
     // End values; each kind reads the one it needs (punches and shakes read endValueV3 as the strength).
     float endValueFloat = 0;
     Vector3 endValueV3{};

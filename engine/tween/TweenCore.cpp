@@ -56,7 +56,10 @@ void TweenCore::Goto(double target, bool withCallbacks) {
     } else if (target >= position) {
         int curLoop = completedLoops;
         double local = position - curLoop * duration;
-        if (finite && curLoop >= loops) { curLoop = loops - 1; local = duration; }
+        if (finite && curLoop >= loops) {
+            curLoop = loops - 1;
+            local = duration;
+        }
         int lastLoop = ends ? loops - 1 : static_cast<int>(std::floor(target / duration + 1e-9));
         while (curLoop < lastLoop) {
             RenderLoop(curLoop, local, duration, freshLoop);
@@ -76,7 +79,10 @@ void TweenCore::Goto(double target, bool withCallbacks) {
         // Backward jumps (rewinds, sequences playing back) run no loop callbacks.
         int curLoop = completedLoops;
         double curLocal = position - curLoop * duration;
-        if (finite && curLoop >= loops) { curLoop = loops - 1; curLocal = duration; }
+        if (finite && curLoop >= loops) {
+            curLoop = loops - 1;
+            curLocal = duration;
+        }
         int loop = static_cast<int>(std::floor(target / duration + 1e-9));
         if (finite && loop >= loops) loop = loops - 1;
         double local = target - loop * duration;
@@ -107,7 +113,10 @@ void TweenCore::Goto(double target, bool withCallbacks) {
 
 void TweenCore::Restart(bool includeDelay) {
     if (killed) return;
-    if (TargetGone()) { KillQuietly(); return; }
+    if (TargetGone()) {
+        KillQuietly();
+        return;
+    }
     if (valuesReady) Goto(0, false);
     position = 0;
     completedLoops = 0;
@@ -121,7 +130,10 @@ void TweenCore::Restart(bool includeDelay) {
 
 void TweenCore::Rewind() {
     if (killed) return;
-    if (TargetGone()) { KillQuietly(); return; }
+    if (TargetGone()) {
+        KillQuietly();
+        return;
+    }
     if (valuesReady) Goto(0, false);
     position = 0;
     completedLoops = 0;
@@ -133,7 +145,10 @@ void TweenCore::Rewind() {
 
 void TweenCore::Complete() {
     if (killed || loops < 0 || complete) return;
-    if (TargetGone()) { KillQuietly(); return; }
+    if (TargetGone()) {
+        KillQuietly();
+        return;
+    }
     delayElapsed = delay;
     if (!started) {
         started = true;
@@ -146,7 +161,10 @@ void TweenCore::Complete() {
 
 void TweenCore::Kill(bool withComplete) {
     if (killed) return;
-    if (TargetGone()) { KillQuietly(); return; }
+    if (TargetGone()) {
+        KillQuietly();
+        return;
+    }
     if (withComplete) Complete();
     if (killed) return;
     killed = true;
@@ -190,7 +208,8 @@ bool SequenceCore::Place(double at, const std::shared_ptr<TweenCore>& child, boo
     Entry entry;
     entry.start = start;
     entry.child = child;
-    auto pos = std::upper_bound(entries.begin(), entries.end(), start, [](double s, const Entry& e) { return s < e.start; });
+    auto pos =
+        std::upper_bound(entries.begin(), entries.end(), start, [](double s, const Entry& e) { return s < e.start; });
     entries.insert(pos, std::move(entry));
     duration = std::max(duration, start + child->TotalDuration());
     if (!targetLife && child->targetLife) {
@@ -209,7 +228,8 @@ void SequenceCore::PlaceCallback(double at, std::function<void()> callback) {
     Entry entry;
     entry.start = std::max(0.0, at);
     entry.callback = std::move(callback);
-    auto pos = std::upper_bound(entries.begin(), entries.end(), entry.start, [](double s, const Entry& e) { return s < e.start; });
+    auto pos = std::upper_bound(entries.begin(), entries.end(), entry.start,
+                                [](double s, const Entry& e) { return s < e.start; });
     duration = std::max(duration, entry.start);
     entries.insert(pos, std::move(entry));
 }

@@ -48,7 +48,7 @@ public:
     std::function<void()> onStart, onPlay, onPause, onUpdate, onStepComplete, onComplete, onKill;
 
     // ---- state
-    double position = 0;     // time played since the delay ended, all loops
+    double position = 0; // time played since the delay ended, all loops
     double delayElapsed = 0;
     int completedLoops = 0;
     bool playing = true;
@@ -56,7 +56,7 @@ public:
     bool valuesReady = false; // start and end values are captured
     bool complete = false;
     bool killed = false;
-    bool freshLoop = true;    // the current loop has not been drawn yet
+    bool freshLoop = true; // the current loop has not been drawn yet
     SequenceCore* parent = nullptr;
 
     bool TargetGone() const { return targetLife && !targetLife->alive; }
@@ -71,7 +71,10 @@ public:
     // Jumps to a position of the whole timeline; forward moves run loop and completion callbacks.
     void Goto(double newPosition, bool withCallbacks);
     void EnsureValues() {
-        if (!valuesReady) { valuesReady = true; Startup(); }
+        if (!valuesReady) {
+            valuesReady = true;
+            Startup();
+        }
     }
 
     void Restart(bool includeDelay);
@@ -79,11 +82,17 @@ public:
     void Complete();
     void Kill(bool withComplete);
     // Ends at once with no callbacks: the target has gone.
-    void KillQuietly() { killed = true; playing = false; }
+    void KillQuietly() {
+        killed = true;
+        playing = false;
+    }
     void Pause();
     void Play();
     // Turns the tween around so it plays from its end value to the current one; false if it cannot.
-    virtual bool MakeFrom(bool fromRelative) { (void)fromRelative; return false; }
+    virtual bool MakeFrom(bool fromRelative) {
+        (void)fromRelative;
+        return false;
+    }
 
 protected:
     // Reads the start values (when the tween first starts, after its delay).
@@ -96,7 +105,9 @@ private:
     double TimelineAt(int loopIndex, double local) const;
 
 protected:
-    static void Fire(const std::function<void()>& fn) { if (fn) fn(); }
+    static void Fire(const std::function<void()>& fn) {
+        if (fn) fn();
+    }
 };
 
 // Interpolation and addition for each tweened value type.
@@ -105,7 +116,9 @@ template <class T> struct TweenMath {
     static T Add(const T& a, const T& b) { return a + b; }
 };
 template <> struct TweenMath<int> {
-    static int Lerp(int a, int b, float t) { return static_cast<int>(std::lround(a + (b - a) * static_cast<double>(t))); }
+    static int Lerp(int a, int b, float t) {
+        return static_cast<int>(std::lround(a + (b - a) * static_cast<double>(t)));
+    }
     static int Add(int a, int b) { return a + b; }
 };
 template <> struct TweenMath<Color> {
@@ -114,14 +127,16 @@ template <> struct TweenMath<Color> {
 };
 template <> struct TweenMath<Rect> {
     static Rect Lerp(const Rect& a, const Rect& b, float t) {
-        return {eng::Lerp(a.x, b.x, t), eng::Lerp(a.y, b.y, t), eng::Lerp(a.width, b.width, t), eng::Lerp(a.height, b.height, t)};
+        return {eng::Lerp(a.x, b.x, t), eng::Lerp(a.y, b.y, t), eng::Lerp(a.width, b.width, t),
+                eng::Lerp(a.height, b.height, t)};
     }
-    static Rect Add(const Rect& a, const Rect& b) { return {a.x + b.x, a.y + b.y, a.width + b.width, a.height + b.height}; }
+    static Rect Add(const Rect& a, const Rect& b) {
+        return {a.x + b.x, a.y + b.y, a.width + b.width, a.height + b.height};
+    }
 };
 
 // A value driven through a getter and a setter from its value at start to an end value.
-template <class T>
-class ValueCore : public TweenCore {
+template <class T> class ValueCore : public TweenCore {
 public:
     std::function<T()> getter;
     std::function<void(T)> setter;
@@ -178,7 +193,7 @@ class SequenceCore : public TweenCore {
 public:
     struct Entry {
         double start = 0;
-        std::shared_ptr<TweenCore> child;   // or
+        std::shared_ptr<TweenCore> child; // or
         std::function<void()> callback;
     };
     std::vector<Entry> entries; // ordered by start

@@ -30,7 +30,10 @@ void TweenManager::Update(TweenUpdate pass) {
     for (size_t i = 0; i < count; ++i) {
         detail::TweenCore& t = *active_[i];
         if (t.killed || t.parent || t.update != pass) continue;
-        if (t.TargetGone()) { t.KillQuietly(); continue; }
+        if (t.TargetGone()) {
+            t.KillQuietly();
+            continue;
+        }
         if (!t.playing) continue;
         double dt = t.clock == TweenClock::Unscaled ? clocks.unscaledDeltaTime : clocks.deltaTime;
         t.Advance(dt);
@@ -59,7 +62,10 @@ int TweenManager::ForEach(const std::function<void(detail::TweenCore&)>& fn) {
     for (size_t i = 0; i < count; ++i) {
         detail::TweenCore& t = *active_[i];
         if (t.killed || t.parent) continue;
-        if (t.TargetGone()) { t.KillQuietly(); continue; }
+        if (t.TargetGone()) {
+            t.KillQuietly();
+            continue;
+        }
         fn(t);
         ++n;
     }

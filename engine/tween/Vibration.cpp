@@ -7,7 +7,8 @@ namespace eng {
 
 namespace {
 int SwingCount(float duration, int vibrato) {
-    return std::max(2, static_cast<int>(std::lround(static_cast<float>(std::max(vibrato, 1)) * std::max(duration, 0.0f))));
+    return std::max(2,
+                    static_cast<int>(std::lround(static_cast<float>(std::max(vibrato, 1)) * std::max(duration, 0.0f))));
 }
 } // namespace
 
@@ -50,7 +51,8 @@ VibrationPath MakeShakePath(Vector3 strength, float duration, int vibrato, float
     for (int k = 0; k < n; ++k) {
         if (k > 0) angle += 180.0f + jitter(rng);
         float fade = fadeOut ? static_cast<float>(n - k) / static_cast<float>(n) : 1.0f;
-        if (mode == ShakeRandomness::Harmonic) fade *= 0.75f + 0.25f * std::sin(kPi * static_cast<float>(k + 1) / static_cast<float>(n + 1));
+        if (mode == ShakeRandomness::Harmonic)
+            fade *= 0.75f + 0.25f * std::sin(kPi * static_cast<float>(k + 1) / static_cast<float>(n + 1));
         float c = std::cos(angle * kDeg2Rad), s = std::sin(angle * kDeg2Rad);
         path.points.push_back(Vector3{c * strength.x, s * strength.y, c * strength.z} * fade);
     }

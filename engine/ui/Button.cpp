@@ -27,8 +27,9 @@ void SpriteState::Reflect(Fields<SpriteState>& f) {
 
 void Button::Reflect(Fields<Button>& f) {
     BaseField(f, "interactable", &Selectable::interactable);
-    EnumField(f, "transition", &Selectable::transition,
-              {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"SpriteSwap", Transition::SpriteSwap}});
+    EnumField(
+        f, "transition", &Selectable::transition,
+        {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"SpriteSwap", Transition::SpriteSwap}});
     BaseField(f, "targetGraphic", &Selectable::targetGraphic);
     BaseField(f, "colors", &Selectable::colors);
     BaseField(f, "spriteState", &Selectable::spriteState);
@@ -66,7 +67,8 @@ void Selectable::UpdateVisual(bool groupsInteractable) {
         break;
     }
     case Transition::SpriteSwap:
-        if (Image* img = image()) img->SetOverrideSprite(!usable ? spriteState.disabledSprite : down ? spriteState.pressedSprite : "");
+        if (Image* img = image())
+            img->SetOverrideSprite(!usable ? spriteState.disabledSprite : down ? spriteState.pressedSprite : "");
         break;
     case Transition::None: break;
     }

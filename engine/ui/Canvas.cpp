@@ -17,17 +17,20 @@ ENG_REGISTER_COMPONENT(CanvasGroup, &CanvasGroup::Reflect);
 
 void Canvas::Reflect(Fields<Canvas>& f) {
     EnumField(f, "renderMode", &Canvas::renderMode,
-              {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+              {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+               {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
                {"WorldSpace", RenderMode::WorldSpace}});
     f("sortingOrder", &Canvas::sortingOrder);
 }
 
 void CanvasScaler::Reflect(Fields<CanvasScaler>& f) {
-    EnumField(f, "uiScaleMode", &CanvasScaler::uiScaleMode,
-              {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+    EnumField(
+        f, "uiScaleMode", &CanvasScaler::uiScaleMode,
+        {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
     f("referenceResolution", &CanvasScaler::referenceResolution);
     EnumField(f, "screenMatchMode", &CanvasScaler::screenMatchMode,
-              {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight}, {"Expand", ScreenMatchMode::Expand},
+              {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+               {"Expand", ScreenMatchMode::Expand},
                {"Shrink", ScreenMatchMode::Shrink}});
     f("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
     f("scaleFactor", &CanvasScaler::scaleFactor);

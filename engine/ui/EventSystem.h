@@ -18,7 +18,7 @@ class Graphic;
 
 struct PointerEventData {
     int pointerId = 0;
-    Vector2 position;        // screen pixels, origin bottom-left
+    Vector2 position; // screen pixels, origin bottom-left
     Vector2 pressPosition;
     GameObject* pointerPress = nullptr; // the object the press went to (this frame only)
     GameObject* hitObject = nullptr;    // the graphic's object under the pointer

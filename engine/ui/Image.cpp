@@ -23,8 +23,11 @@ void Image::Reflect(Fields<Image>& f) {
     EnumField(f, "imageType", &Image::type,
               {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Tiled", Type::Tiled}, {"Filled", Type::Filled}});
     EnumField(f, "fillMethod", &Image::fillMethod,
-              {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial90", FillMethod::Radial90},
-               {"Radial180", FillMethod::Radial180}, {"Radial360", FillMethod::Radial360}});
+              {{"Horizontal", FillMethod::Horizontal},
+               {"Vertical", FillMethod::Vertical},
+               {"Radial90", FillMethod::Radial90},
+               {"Radial180", FillMethod::Radial180},
+               {"Radial360", FillMethod::Radial360}});
     f("fillOrigin", &Image::fillOrigin);
     f("fillAmount", &Image::fillAmount);
     f("fillClockwise", &Image::fillClockwise);
@@ -166,7 +169,8 @@ void Image::Draw(UiDrawContext& ctx) {
     std::vector<std::vector<Vector2>> pieces;
     std::vector<Vector2> triangles;
     if (pic && pic->shape == PictureShape::Star && shapes::Triangulate(ctx.points, triangles)) {
-        for (size_t i = 0; i + 2 < triangles.size(); i += 3) pieces.push_back({triangles[i], triangles[i + 1], triangles[i + 2]});
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+            pieces.push_back({triangles[i], triangles[i + 1], triangles[i + 2]});
     } else {
         pieces.push_back(ctx.points);
     }
@@ -185,7 +189,8 @@ void Image::Draw(UiDrawContext& ctx) {
     // The label, as large as fits the picture.
     Rect r = DrawRect(ctx.pictures);
     float perHeight = ctx.fonts.LineWidthPerHeight(pic->label);
-    float lineHeight = std::min(std::fabs(r.height) * 0.5f, perHeight > 0 ? std::fabs(r.width) * 0.8f / perHeight : 0.0f);
+    float lineHeight =
+        std::min(std::fabs(r.height) * 0.5f, perHeight > 0 ? std::fabs(r.width) * 0.8f / perHeight : 0.0f);
     const LocalToScreen map = ctx.MapOf(transform());
     float pixels = lineHeight * map.pixelsPerUnit();
     if (pixels < 4) return;

@@ -45,18 +45,23 @@ void GridLayoutGroup::Reflect(Fields<GridLayoutGroup>& f) {
     f("cellSize", &GridLayoutGroup::cellSize);
     f("spacing", &GridLayoutGroup::spacing);
     EnumField(f, "startCorner", &GridLayoutGroup::startCorner,
-              {{"UpperLeft", Corner::UpperLeft}, {"UpperRight", Corner::UpperRight}, {"LowerLeft", Corner::LowerLeft},
+              {{"UpperLeft", Corner::UpperLeft},
+               {"UpperRight", Corner::UpperRight},
+               {"LowerLeft", Corner::LowerLeft},
                {"LowerRight", Corner::LowerRight}});
-    EnumField(f, "startAxis", &GridLayoutGroup::startAxis, {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
+    EnumField(f, "startAxis", &GridLayoutGroup::startAxis,
+              {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
     EnumField(f, "constraint", &GridLayoutGroup::constraint,
-              {{"Flexible", Constraint::Flexible}, {"FixedColumnCount", Constraint::FixedColumnCount},
+              {{"Flexible", Constraint::Flexible},
+               {"FixedColumnCount", Constraint::FixedColumnCount},
                {"FixedRowCount", Constraint::FixedRowCount}});
     f("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
 void ContentSizeFitter::Reflect(Fields<ContentSizeFitter>& f) {
-    const std::initializer_list<std::pair<const char*, FitMode>> modes = {
-        {"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}};
+    const std::initializer_list<std::pair<const char*, FitMode>> modes = {{"Unconstrained", FitMode::Unconstrained},
+                                                                          {"MinSize", FitMode::MinSize},
+                                                                          {"PreferredSize", FitMode::PreferredSize}};
     EnumField(f, "horizontalFit", &ContentSizeFitter::horizontalFit, modes);
     EnumField(f, "verticalFit", &ContentSizeFitter::verticalFit, modes);
 }
@@ -110,8 +115,9 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 
 // ---------------------------------------------------------------- rows and columns
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, bool control, bool expand, LayoutPass& pass,
-                                                 float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, bool control, bool expand,
+                                                 LayoutPass& pass, float& min, float& preferred,
+                                                 float& flexible) const {
     if (!control) {
         min = preferred = Along(child.size(), axis);
         flexible = 0;
@@ -189,7 +195,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis, LayoutPass& pass) {
     float flexibleMultiplier = 0;
     float surplus = size - total.preferred;
     if (surplus > 0) {
-        if (total.flexible <= 0) pos = StartOffset(axis, total.preferred - (axis == 0 ? padding.horizontal() : padding.vertical()));
+        if (total.flexible <= 0)
+            pos = StartOffset(axis, total.preferred - (axis == 0 ? padding.horizontal() : padding.vertical()));
         else flexibleMultiplier = surplus / total.flexible;
     }
     float minMaxLerp = 0;
@@ -221,7 +228,8 @@ LayoutSizes GridLayoutGroup::CalculateLayout(int axis, LayoutPass& pass) {
     if (axis == 0) {
         int minColumns = 1, preferredColumns = 1;
         if (constraint == Constraint::FixedColumnCount) minColumns = preferredColumns = k;
-        else if (constraint == Constraint::FixedRowCount) minColumns = preferredColumns = CeilCount(static_cast<float>(count) / static_cast<float>(k));
+        else if (constraint == Constraint::FixedRowCount)
+            minColumns = preferredColumns = CeilCount(static_cast<float>(count) / static_cast<float>(k));
         else preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         minColumns = std::max(minColumns, 1);
         preferredColumns = std::max(preferredColumns, 1);
@@ -235,7 +243,9 @@ LayoutSizes GridLayoutGroup::CalculateLayout(int axis, LayoutPass& pass) {
     else {
         const RectTransform* self = GetComponent<RectTransform>();
         float width = self ? self->size().x : 0;
-        int perRow = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        int perRow = std::max(1,
+                              static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                          (cellSize.x + spacing.x))));
         rows = CeilCount(static_cast<float>(count) / static_cast<float>(perRow));
     }
     rows = std::max(rows, 1);
@@ -266,10 +276,16 @@ void GridLayoutGroup::SetLayout(int axis, LayoutPass& pass) {
         cellsY = k;
         cellsX = count > cellsY ? CeilCount(static_cast<float>(count) / static_cast<float>(cellsY)) : 1;
     } else {
-        cellsX = cellSize.x + spacing.x <= 0 ? count
-               : std::max(1, static_cast<int>(std::floor((size.x - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
-        cellsY = cellSize.y + spacing.y <= 0 ? count
-               : std::max(1, static_cast<int>(std::floor((size.y - padding.vertical() + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+        cellsX = cellSize.x + spacing.x <= 0
+            ? count
+            : std::max(1,
+                       static_cast<int>(std::floor((size.x - padding.horizontal() + spacing.x + 0.001f) /
+                                                   (cellSize.x + spacing.x))));
+        cellsY = cellSize.y + spacing.y <= 0
+            ? count
+            : std::max(1,
+                       static_cast<int>(
+                           std::floor((size.y - padding.vertical() + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
     }
     int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
     int perMain, actualX, actualY;
@@ -308,7 +324,8 @@ bool ContentSizeFitter::Fit(int axis, LayoutPass& pass) {
     float size = mode == FitMode::MinSize ? s.min : std::max(s.min, s.preferred);
     if (std::fabs(Along(rt.size(), axis) - size) > 1e-4f) {
         Vector2 d = rt.sizeDelta();
-        (axis == 0 ? d.x : d.y) = rt.SizeDeltaFor(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+        (axis == 0 ? d.x : d.y) =
+            rt.SizeDeltaFor(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
         rt.SetLayoutValues(rt.anchorMin(), rt.anchorMax(), rt.anchoredPosition(), d);
     }
     return true;

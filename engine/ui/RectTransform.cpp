@@ -138,7 +138,8 @@ void RectTransform::SetRectValues(Vector2 min, Vector2 max, Vector2 position, Ve
 float RectTransform::SizeDeltaFor(Axis axis, float s) const {
     const RectTransform* p = parentRect();
     Vector2 ps = p ? p->size() : Vector2{};
-    return axis == Axis::Horizontal ? s - ps.x * (anchorMax_.x - anchorMin_.x) : s - ps.y * (anchorMax_.y - anchorMin_.y);
+    return axis == Axis::Horizontal ? s - ps.x * (anchorMax_.x - anchorMin_.x)
+                                    : s - ps.y * (anchorMax_.y - anchorMin_.y);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float s) {

@@ -92,7 +92,7 @@ private:
 
     bool canvasDriven_ = false; // the root of a screen-space canvas
     Vector2 canvasSize_{0, 0};
-    bool written_ = false;      // the Transform holds lastWritten_ unless something moved it since
+    bool written_ = false; // the Transform holds lastWritten_ unless something moved it since
     Vector2 lastWritten_{0, 0};
     // The parent's RectTransform as last looked up (checked against the parent and its life).
     mutable const Transform* parentSeen_ = nullptr;

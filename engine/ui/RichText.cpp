@@ -35,7 +35,8 @@ int HexDigit(char c) {
 }
 
 bool ParseColorValue(std::string_view v, Color& out) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     if (!v.empty() && v[0] == '#') {
         if (v.size() != 7 && v.size() != 9) return false;
         float c[4] = {1, 1, 1, 1};
@@ -47,13 +48,17 @@ bool ParseColorValue(std::string_view v, Color& out) {
         out = {c[0], c[1], c[2], c[3]};
         return true;
     }
-    struct Named { const char* name; unsigned rgb; };
+    struct Named {
+        const char* name;
+        unsigned rgb;
+    };
     static const Named names[] = {
-        {"aqua", 0x00ffff}, {"black", 0x000000}, {"blue", 0x0000ff}, {"brown", 0xa52a2a}, {"cyan", 0x00ffff},
-        {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff}, {"green", 0x008000}, {"grey", 0x808080}, {"lightblue", 0xadd8e6},
-        {"lime", 0x00ff00}, {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"navy", 0x000080}, {"olive", 0x808000},
-        {"orange", 0xffa500}, {"purple", 0x800080}, {"red", 0xff0000}, {"silver", 0xc0c0c0}, {"teal", 0x008080},
-        {"white", 0xffffff}, {"yellow", 0xffff00},
+        {"aqua", 0x00ffff},   {"black", 0x000000},     {"blue", 0x0000ff},    {"brown", 0xa52a2a},
+        {"cyan", 0x00ffff},   {"darkblue", 0x0000a0},  {"fuchsia", 0xff00ff}, {"green", 0x008000},
+        {"grey", 0x808080},   {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},    {"magenta", 0xff00ff},
+        {"maroon", 0x800000}, {"navy", 0x000080},      {"olive", 0x808000},   {"orange", 0xffa500},
+        {"purple", 0x800080}, {"red", 0xff0000},       {"silver", 0xc0c0c0},  {"teal", 0x008080},
+        {"white", 0xffffff},  {"yellow", 0xffff00},
     };
     for (const Named& n : names)
         if (v == n.name) {
@@ -101,7 +106,10 @@ std::vector<Token> Tokenize(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         size_t lt = text.find('<', i);
-        if (lt == std::string_view::npos) { addText(text.substr(i)); break; }
+        if (lt == std::string_view::npos) {
+            addText(text.substr(i));
+            break;
+        }
         addText(text.substr(i, lt - i));
         size_t gt = text.find('>', lt + 1);
         Token t;
@@ -154,7 +162,10 @@ std::vector<TextRun> ParseRichText(std::string_view text, bool richText) {
     };
     for (int k = 0; k < static_cast<int>(tokens.size()); ++k) {
         const Token& t = tokens[static_cast<size_t>(k)];
-        if (t.type == Token::Text || !t.valid) { append(t.text); continue; }
+        if (t.type == Token::Text || !t.valid) {
+            append(t.text);
+            continue;
+        }
         if (t.type == Token::Open) {
             if (t.kind == TagKind::Size) sizes.emplace_back(k, t.size);
             else if (t.kind == TagKind::Color) colors.emplace_back(k, t.color);
@@ -262,7 +273,8 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings
     };
     auto addFragment = [&](size_t run, const std::string& text) {
         if (text.empty()) return;
-        if (!line.pieces.empty() && line.pieces.back().fontSize == sizeOf(run) && line.pieces.back().color == colorOf(run)) {
+        if (!line.pieces.empty() && line.pieces.back().fontSize == sizeOf(run) &&
+            line.pieces.back().color == colorOf(run)) {
             line.pieces.back().text += text;
         } else {
             line.pieces.push_back({text, sizeOf(run), colorOf(run), 0, 0});

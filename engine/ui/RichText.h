@@ -16,8 +16,8 @@ class FontCache;
 // A stretch of text in one style.
 struct TextRun {
     std::string text;
-    float size = 0;              // font size; 0: the text's own
-    std::optional<Color> color;  // none: the text's own
+    float size = 0;             // font size; 0: the text's own
+    std::optional<Color> color; // none: the text's own
     bool operator==(const TextRun&) const = default;
 };
 
@@ -31,7 +31,7 @@ struct TextPiece {
     std::string text;
     float fontSize = 0;
     std::optional<Color> color; // none: the text's own
-    float x = 0;      // from the line's left edge
+    float x = 0;                // from the line's left edge
     float width = 0;
 };
 struct TextLine {
@@ -48,7 +48,7 @@ struct TextLayout {
 
 struct TextLayoutSettings {
     float fontSize = 14;
-    float wrapWidth = 0;    // <= 0: no wrapping
+    float wrapWidth = 0; // <= 0: no wrapping
     float lineSpacing = 1;
 };
 

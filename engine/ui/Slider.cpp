@@ -11,8 +11,10 @@ void Slider::Reflect(Fields<Slider>& f) {
     f("fillRect", &Slider::fillRect);
     f("handleRect", &Slider::handleRect);
     EnumField(f, "direction", &Slider::direction,
-              {{"LeftToRight", Direction::LeftToRight}, {"RightToLeft", Direction::RightToLeft},
-               {"BottomToTop", Direction::BottomToTop}, {"TopToBottom", Direction::TopToBottom}});
+              {{"LeftToRight", Direction::LeftToRight},
+               {"RightToLeft", Direction::RightToLeft},
+               {"BottomToTop", Direction::BottomToTop},
+               {"TopToBottom", Direction::TopToBottom}});
     f("minValue", &Slider::minValue);
     f("maxValue", &Slider::maxValue);
     f("wholeNumbers", &Slider::wholeNumbers);

@@ -34,9 +34,11 @@ const TextLayout& Text::Layout(float wrapWidth) {
             e.lastUse = uses_;
             return e.layout;
         }
-    CacheEntry& slot = cache_[0].used && (!cache_[1].used || cache_[1].lastUse < cache_[0].lastUse) ? cache_[1] : cache_[0];
+    CacheEntry& slot =
+        cache_[0].used && (!cache_[1].used || cache_[1].lastUse < cache_[0].lastUse) ? cache_[1] : cache_[0];
     TextLayoutSettings settings{fontSize, wrapWidth, lineSpacing};
-    slot.layout = LayoutText(ParseRichText(text, supportRichText), settings, Engine::Get().GetService<RenderService>().fonts());
+    slot.layout =
+        LayoutText(ParseRichText(text, supportRichText), settings, Engine::Get().GetService<RenderService>().fonts());
     slot.key = std::move(key);
     slot.used = true;
     slot.lastUse = uses_;

@@ -12,11 +12,11 @@
 namespace eng {
 namespace {
 
-constexpr int kFloatGeneralDigits = 7;   // below this many digits a float is never written with an exponent
+constexpr int kFloatGeneralDigits = 7; // below this many digits a float is never written with an exponent
 constexpr int kDoubleGeneralDigits = 15;
-constexpr int kFloatCustomDigits = 7;    // significant digits custom formats round from
+constexpr int kFloatCustomDigits = 7; // significant digits custom formats round from
 constexpr int kDoubleCustomDigits = 15;
-constexpr int kFloatExactDigits = 9;     // enough to tell every float apart
+constexpr int kFloatExactDigits = 9; // enough to tell every float apart
 constexpr int kDoubleExactDigits = 17;
 
 // A finite number as decimal digits: value = 0.d1d2d3... x 10^pointPos (digits without leading zeros).
@@ -31,8 +31,9 @@ Digits ShortestDigits(double v, bool isFloat) {
     Digits d;
     d.negative = std::signbit(v);
     char buf[64];
-    std::to_chars_result r = isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(std::fabs(v)), std::chars_format::scientific)
-                                     : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    std::to_chars_result r = isFloat
+        ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(std::fabs(v)), std::chars_format::scientific)
+        : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
     std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
     size_t e = s.find('e');
     std::string mantissa;
@@ -51,7 +52,8 @@ Digits SignificantDigits(double v, int significant) {
     Digits d;
     d.negative = std::signbit(v);
     char buf[128];
-    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1);
+    std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1);
     std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
     size_t e = s.find('e');
     std::string mantissa;
@@ -90,7 +92,11 @@ void RoundToDecimals(Digits& d, int decimals) {
     if (d.digits.empty()) return;
     int keep = d.pointPos + decimals; // digits that stay
     if (keep >= static_cast<int>(d.digits.size())) return;
-    if (keep < 0) { d.digits.clear(); d.pointPos = 0; return; }
+    if (keep < 0) {
+        d.digits.clear();
+        d.pointPos = 0;
+        return;
+    }
     bool up = d.digits[static_cast<size_t>(keep)] >= '5';
     d.digits.resize(static_cast<size_t>(keep));
     if (up) {
@@ -112,7 +118,8 @@ void RoundToDecimals(Digits& d, int decimals) {
 
 std::string IntegerPart(const Digits& d) {
     std::string s;
-    for (int i = 0; i < d.pointPos; ++i) s += i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
+    for (int i = 0; i < d.pointPos; ++i)
+        s += i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
     return s; // "" for values below 1
 }
 
@@ -180,7 +187,9 @@ Digits ArgDigits(const FormatArg& a, int significant) {
     }
 }
 
-bool IsFloating(const FormatArg& a) { return a.kind() == FormatArg::Kind::Float || a.kind() == FormatArg::Kind::Double; }
+bool IsFloating(const FormatArg& a) {
+    return a.kind() == FormatArg::Kind::Float || a.kind() == FormatArg::Kind::Double;
+}
 
 std::string DefaultNumber(const FormatArg& a) {
     switch (a.kind()) {
@@ -211,7 +220,10 @@ bool StandardNumber(const FormatArg& a, std::string_view f, std::string& out) {
     bool hasPrecision = f.size() > 1;
     int precision = hasPrecision ? std::atoi(std::string(f.substr(1)).c_str()) : -1;
     bool floating = IsFloating(a);
-    if (floating && !std::isfinite(a.asDouble())) { out = SpecialValue(a.asDouble()); return true; }
+    if (floating && !std::isfinite(a.asDouble())) {
+        out = SpecialValue(a.asDouble());
+        return true;
+    }
     int exact = a.kind() == FormatArg::Kind::Float ? kFloatExactDigits : kDoubleExactDigits;
     switch (kind) {
     case 'D':
@@ -231,15 +243,14 @@ bool StandardNumber(const FormatArg& a, std::string_view f, std::string& out) {
             std::string hex(buf, r.ptr);
             bool upper = f[0] == 'X';
             for (char& c : hex) c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c)) : c);
-            if (precision > 0 && static_cast<int>(hex.size()) < precision) hex.insert(0, static_cast<size_t>(precision) - hex.size(), '0');
+            if (precision > 0 && static_cast<int>(hex.size()) < precision)
+                hex.insert(0, static_cast<size_t>(precision) - hex.size(), '0');
             out = hex;
         }
         return true;
     }
     case 'F':
-    case 'N':
-        out = Fixed(ArgDigits(a, exact), hasPrecision ? precision : 2, kind == 'N');
-        return true;
+    case 'N': out = Fixed(ArgDigits(a, exact), hasPrecision ? precision : 2, kind == 'N'); return true;
     case 'P': {
         Digits d = ArgDigits(a, exact);
         if (!d.digits.empty()) d.pointPos += 2;
@@ -248,7 +259,10 @@ bool StandardNumber(const FormatArg& a, std::string_view f, std::string& out) {
     }
     case 'G':
     case 'R':
-        if (!hasPrecision || precision == 0 || kind == 'R') { out = DefaultNumber(a); return true; }
+        if (!hasPrecision || precision == 0 || kind == 'R') {
+            out = DefaultNumber(a);
+            return true;
+        }
         if (!floating) {
             Digits d = ArgDigits(a, 0);
             if (static_cast<int>(d.digits.size()) > precision) {
@@ -270,7 +284,10 @@ bool StandardNumber(const FormatArg& a, std::string_view f, std::string& out) {
 // escaped literals; anything else is written as it stands.
 std::string CustomNumber(const FormatArg& a, std::string_view f) {
     if (IsFloating(a) && !std::isfinite(a.asDouble())) return SpecialValue(a.asDouble());
-    struct Token { enum Kind { Zero, Hash, Point, Literal } kind; std::string text; };
+    struct Token {
+        enum Kind { Zero, Hash, Point, Literal } kind;
+        std::string text;
+    };
     std::vector<Token> tokens;
     bool grouping = false, seenPoint = false, seenDigit = false;
     int percents = 0;
@@ -302,7 +319,10 @@ std::string CustomNumber(const FormatArg& a, std::string_view f) {
     int intPlaces = 0, minInt = 0, minDec = 0, maxDec = 0;
     bool inFraction = false, seenZero = false;
     for (const Token& t : tokens) {
-        if (t.kind == Token::Point) { inFraction = true; continue; }
+        if (t.kind == Token::Point) {
+            inFraction = true;
+            continue;
+        }
         if (t.kind == Token::Literal) continue;
         if (!inFraction) {
             ++intPlaces;
@@ -323,9 +343,9 @@ std::string CustomNumber(const FormatArg& a, std::string_view f) {
     while (static_cast<int>(fraction.size()) > minDec && fraction.back() == '0') fraction.pop_back();
 
     std::string out = (d.negative && !d.digits.empty()) ? "-" : "";
-    int placeIndex = 0; // integer places seen so far
+    int placeIndex = 0;                                       // integer places seen so far
     int extra = static_cast<int>(integer.size()) - intPlaces; // digits beyond the places go with the first one
-    size_t next = 0; // next integer digit to write
+    size_t next = 0;                                          // next integer digit to write
     size_t fractionNext = 0;
     inFraction = false;
     for (const Token& t : tokens) {
@@ -383,10 +403,22 @@ std::string CustomSpan(TimeSpan t, std::string_view f) {
         size_t run = 1;
         while (i + run < f.size() && f[i + run] == c) ++run;
         switch (c) {
-        case 'd': out += Pad(t.Days(), static_cast<int>(run)); i += run; break;
-        case 'h': out += Pad(t.Hours(), run >= 2 ? 2 : 1); i += run; break;
-        case 'm': out += Pad(t.Minutes(), run >= 2 ? 2 : 1); i += run; break;
-        case 's': out += Pad(t.Seconds(), run >= 2 ? 2 : 1); i += run; break;
+        case 'd':
+            out += Pad(t.Days(), static_cast<int>(run));
+            i += run;
+            break;
+        case 'h':
+            out += Pad(t.Hours(), run >= 2 ? 2 : 1);
+            i += run;
+            break;
+        case 'm':
+            out += Pad(t.Minutes(), run >= 2 ? 2 : 1);
+            i += run;
+            break;
+        case 's':
+            out += Pad(t.Seconds(), run >= 2 ? 2 : 1);
+            i += run;
+            break;
         case 'f':
         case 'F': {
             size_t n = std::min<size_t>(run, 7);
@@ -411,7 +443,10 @@ std::string CustomSpan(TimeSpan t, std::string_view f) {
             i += 2;
             break;
         case '%': ++i; break; // marks a one-letter custom format
-        default: out += c; ++i; break;
+        default:
+            out += c;
+            ++i;
+            break;
         }
     }
     return out;
@@ -438,7 +473,9 @@ std::string FormatValue(const FormatArg& a, std::string_view f) {
 
 } // namespace
 
-TimeSpan TimeSpan::FromSeconds(double seconds) { return TimeSpan(static_cast<int64_t>(std::llround(seconds * kTicksPerSecond))); }
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return TimeSpan(static_cast<int64_t>(std::llround(seconds * kTicksPerSecond)));
+}
 
 TimeSpan TimeSpan::FromHMS(int hours, int minutes, int seconds) {
     return TimeSpan((static_cast<int64_t>(hours) * 3600 + minutes * 60 + seconds) * kTicksPerSecond);
@@ -466,10 +503,18 @@ std::string TextFormat::Format(std::string_view format, std::span<const FormatAr
             out += '}';
             continue;
         }
-        if (c != '{') { out += c; continue; }
-        if (i + 1 < format.size() && format[i + 1] == '{') { out += '{'; ++i; continue; }
+        if (c != '{') {
+            out += c;
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == '{') {
+            out += '{';
+            ++i;
+            continue;
+        }
         size_t close = format.find('}', i);
-        std::string_view item = close == std::string_view::npos ? format.substr(i + 1) : format.substr(i + 1, close - i - 1);
+        std::string_view item =
+            close == std::string_view::npos ? format.substr(i + 1) : format.substr(i + 1, close - i - 1);
         // item: index[,alignment][:format]
         size_t colon = item.find(':');
         std::string_view head = item.substr(0, colon);

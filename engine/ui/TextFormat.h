@@ -30,9 +30,9 @@ struct TimeSpan {
 
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(int64_t t) : ticks(t) {}
-    template <class Rep, class Period>
-    TimeSpan(std::chrono::duration<Rep, Period> d)
-        : ticks(std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>>(d).count()) {}
+    template <class Rep, class Period> TimeSpan(std::chrono::duration<Rep, Period> d)
+        : ticks(std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>>(d).count()) {
+    }
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromHMS(int hours, int minutes, int seconds);
 
@@ -53,12 +53,14 @@ class FormatArg {
 public:
     enum class Kind { Int, UInt, Float, Double, Text, Bool, Span };
 
-    template <class T, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    template <class T,
+              std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, bool>, int> = 0>
     FormatArg(T v) : kind_(Kind::Int), int_(v) {}
-    template <class T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    template <class T,
+              std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>, int> = 0>
     FormatArg(T v) : kind_(Kind::UInt), uint_(v) {}
-    template <class T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
-    FormatArg(T v) : kind_(Kind::Int), int_(static_cast<int64_t>(v)) {}
+    template <class T, std::enable_if_t<std::is_enum_v<T>, int> = 0> FormatArg(T v)
+        : kind_(Kind::Int), int_(static_cast<int64_t>(v)) {}
     FormatArg(bool v) : kind_(Kind::Bool), int_(v ? 1 : 0) {}
     FormatArg(float v) : kind_(Kind::Float), double_(v) {}
     FormatArg(double v) : kind_(Kind::Double), double_(v) {}
@@ -66,8 +68,7 @@ public:
     FormatArg(const std::string& v) : kind_(Kind::Text), text_(v) {}
     FormatArg(const char* v) : kind_(Kind::Text), text_(v ? v : "") {}
     FormatArg(TimeSpan v) : kind_(Kind::Span), int_(v.ticks) {}
-    template <class Rep, class Period>
-    FormatArg(std::chrono::duration<Rep, Period> d) : FormatArg(TimeSpan(d)) {}
+    template <class Rep, class Period> FormatArg(std::chrono::duration<Rep, Period> d) : FormatArg(TimeSpan(d)) {}
 
     Kind kind() const { return kind_; }
     int64_t asInt() const { return int_; }
@@ -91,8 +92,7 @@ public:
     static std::string Format(std::string_view format, std::initializer_list<FormatArg> args) {
         return Format(format, std::span<const FormatArg>(args.begin(), args.size()));
     }
-    template <class... A>
-    static std::string Format(std::string_view format, const A&... args) {
+    template <class... A> static std::string Format(std::string_view format, const A&... args) {
         if constexpr (sizeof...(A) == 0) {
             return Format(format, std::span<const FormatArg>());
         } else {

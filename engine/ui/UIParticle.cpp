@@ -33,7 +33,8 @@ void UIParticleAttractor::Reflect(Fields<UIParticleAttractor>& f) {
     f("destinationRadius", &UIParticleAttractor::destinationRadius);
     f("delayRate", &UIParticleAttractor::delayRate);
     f("maxSpeed", &UIParticleAttractor::maxSpeed);
-    EnumField(f, "movement", &UIParticleAttractor::movement, {{"Linear", Movement::Linear}, {"Smooth", Movement::Smooth}});
+    EnumField(f, "movement", &UIParticleAttractor::movement,
+              {{"Linear", Movement::Linear}, {"Smooth", Movement::Smooth}});
 }
 
 ENG_REGISTER_COMPONENT(UIParticle, &UIParticle::Reflect);
@@ -88,17 +89,26 @@ void UIParticle::StopOne(bool clear) {
 }
 
 void UIParticle::Play(bool withChildren) {
-    if (!withChildren) { PlayOne(); return; }
+    if (!withChildren) {
+        PlayOne();
+        return;
+    }
     for (UIParticle* p : gameObject().GetComponentsInChildren<UIParticle>(true)) p->PlayOne();
 }
 
 void UIParticle::Stop(bool withChildren, bool clear) {
-    if (!withChildren) { StopOne(clear); return; }
+    if (!withChildren) {
+        StopOne(clear);
+        return;
+    }
     for (UIParticle* p : gameObject().GetComponentsInChildren<UIParticle>(true)) p->StopOne(clear);
 }
 
 void UIParticle::Clear(bool withChildren) {
-    if (!withChildren) { particles_.clear(); return; }
+    if (!withChildren) {
+        particles_.clear();
+        return;
+    }
     for (UIParticle* p : gameObject().GetComponentsInChildren<UIParticle>(true)) p->particles_.clear();
 }
 
@@ -140,7 +150,8 @@ void UIParticle::Advance(float gameDelta, float unscaledDelta) {
     }
     std::erase_if(particles_, [](const Particle& p) { return !p.attracted && p.age >= p.lifetime; });
 
-    const int n = clock_.Advance(main.duration, main.looping, emission.enabled, emission.rateOverTime, emission.bursts, dt);
+    const int n =
+        clock_.Advance(main.duration, main.looping, emission.enabled, emission.rateOverTime, emission.bursts, dt);
     for (int i = 0; i < n; ++i) Spawn();
     if (!clock_.emitting && particles_.empty()) playing_ = false;
 }
@@ -159,7 +170,8 @@ void UIParticle::Draw(UiDrawContext& ctx) {
     for (const Particle& p : particles_) {
         Color c = base;
         if (colorOverLifetime.enabled)
-            c = MultiplyColor(c, Color::Lerp(colorOverLifetime.start, colorOverLifetime.end, Clamp01(p.age / p.lifetime)));
+            c = MultiplyColor(c,
+                              Color::Lerp(colorOverLifetime.start, colorOverLifetime.end, Clamp01(p.age / p.lifetime)));
         c.a *= ctx.alpha;
         if (c.a <= 0) continue;
         screen.clear();
@@ -196,7 +208,8 @@ void UIParticleAttractor::Attract(float dt) {
             continue;
         }
         float step = std::max(maxSpeed, 0.0f) * dt;
-        if (movement == Movement::Smooth) step = std::max(step * 0.25f, distance * std::min(1.0f, 8.0f * dt)); // eases in
+        if (movement == Movement::Smooth)
+            step = std::max(step * 0.25f, distance * std::min(1.0f, 8.0f * dt)); // eases in
         p.position += to * (std::min(step, distance) / distance);
         p.velocity = {};
         if (Vector2::Distance(p.position, target) <= destinationRadius) {

@@ -40,9 +40,9 @@ public:
     ParticleSystem::EmissionModule emission;
     ParticleSystem::ShapeModule shape;
     ParticleSystem::ColorOverLifetimeModule colorOverLifetime;
-    std::string sprite;          // the picture of each particle; "" for a round dot
+    std::string sprite; // the picture of each particle; "" for a round dot
     bool useUnscaledTime = false;
-    unsigned randomSeed = 0;     // 0: a fixed seed, so runs repeat
+    unsigned randomSeed = 0; // 0: a fixed seed, so runs repeat
 
     UIParticle();
     static void Reflect(Fields<UIParticle>& f);

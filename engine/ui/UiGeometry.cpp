@@ -31,7 +31,10 @@ bool ConvexContains(std::span<const Vector2> poly, Vector2 p) {
 
 void ClipConvex(std::span<const Vector2> subject, std::span<const Vector2> clip, std::vector<Vector2>& out) {
     out.assign(subject.begin(), subject.end());
-    if (clip.size() < 3 || subject.size() < 3) { out.clear(); return; }
+    if (clip.size() < 3 || subject.size() < 3) {
+        out.clear();
+        return;
+    }
     float sign = SignedArea2(clip) >= 0 ? 1.0f : -1.0f;
     std::vector<Vector2> input;
     for (size_t e = 0; e < clip.size() && !out.empty(); ++e) {
@@ -52,7 +55,8 @@ void ClipConvex(std::span<const Vector2> subject, std::span<const Vector2> clip,
     if (out.size() < 3) out.clear();
 }
 
-void RingPieces(std::span<const Vector2> holeIn, std::span<const Vector2> within, std::vector<std::vector<Vector2>>& pieces) {
+void RingPieces(std::span<const Vector2> holeIn, std::span<const Vector2> within,
+                std::vector<std::vector<Vector2>>& pieces) {
     if (within.size() < 3) return;
     std::vector<Vector2> hole(holeIn.begin(), holeIn.end());
     float area = SignedArea2(hole);
@@ -66,11 +70,19 @@ void RingPieces(std::span<const Vector2> holeIn, std::span<const Vector2> within
     c = c / static_cast<float>(hole.size());
     // A box around both the region and the hole, so every ray from the hole's centre leaves the hole first.
     float x0 = c.x, x1 = c.x, y0 = c.y, y1 = c.y;
-    auto grow = [&](Vector2 p) { x0 = std::min(x0, p.x); x1 = std::max(x1, p.x); y0 = std::min(y0, p.y); y1 = std::max(y1, p.y); };
+    auto grow = [&](Vector2 p) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    };
     for (Vector2 p : hole) grow(p);
     for (Vector2 p : within) grow(p);
     float margin = std::max(x1 - x0, y1 - y0) * 0.1f + 1.0f;
-    x0 -= margin; y0 -= margin; x1 += margin; y1 += margin;
+    x0 -= margin;
+    y0 -= margin;
+    x1 += margin;
+    y1 += margin;
     auto exit = [&](Vector2 p) {
         Vector2 d = p - c;
         float t = 1e30f;

@@ -15,7 +15,8 @@ bool ConvexContains(std::span<const Vector2> polygon, Vector2 p);
 void ClipConvex(std::span<const Vector2> subject, std::span<const Vector2> clip, std::vector<Vector2>& out);
 // The region between a box and a convex hole inside it, as convex pieces (each appended to `pieces`).
 // A hole reaching past the box is fine: the pieces are then clipped to `within` (convex), when given.
-void RingPieces(std::span<const Vector2> hole, std::span<const Vector2> within, std::vector<std::vector<Vector2>>& pieces);
+void RingPieces(std::span<const Vector2> hole, std::span<const Vector2> within,
+                std::vector<std::vector<Vector2>>& pieces);
 
 } // namespace eng::uigeo
 

@@ -42,7 +42,9 @@ template <class I> std::pair<Component*, I*> FindHandler(GameObject* go) {
 }
 
 // Whether the object's own graphics are only a hole (an inverse mask that hides its graphic).
-bool GraphicIsHole(const UiRoles& r) { return r.inverseMask && r.inverseMask->enabled() && !r.inverseMask->showGraphic; }
+bool GraphicIsHole(const UiRoles& r) {
+    return r.inverseMask && r.inverseMask->enabled() && !r.inverseMask->showGraphic;
+}
 
 bool HidesGraphic(const UiRoles& r) {
     return GraphicIsHole(r) || (r.mask && r.mask->enabled() && !r.mask->showMaskGraphic);
@@ -56,7 +58,8 @@ bool ActiveMask(const UiRoles& r) { return r.mask && r.mask->enabled() && r.rect
 void RefreshControls(UiService& ui, GameObject& go, bool interactable) {
     if (!go.activeSelf()) return;
     const UiRoles& r = ui.RolesOf(go);
-    if (r.group && r.group->enabled()) interactable = (r.group->ignoreParentGroups || interactable) && r.group->interactable;
+    if (r.group && r.group->enabled())
+        interactable = (r.group->ignoreParentGroups || interactable) && r.group->interactable;
     for (Selectable* s : r.selectables)
         if (s->enabled()) s->UpdateVisual(interactable);
     for (Slider* s : r.sliders)
@@ -98,8 +101,10 @@ struct DrawWalk {
         float x0 = p.x, x1 = p.x, y0 = p.y, y1 = p.y;
         for (int i = 1; i < 4; ++i) {
             Vector2 q = ctx.ToScreen(c[i]);
-            x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
-            y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
         }
         return {x0, y0, x1 - x0, y1 - y0};
     }
@@ -112,8 +117,12 @@ struct DrawWalk {
         if (alpha < 0.5f) figure.label.clear(); // the label does not fade; it goes with the figure
         const float z = s.transform().position().z;
         UiDrawContext& c = ctx;
-        PaintSkeletonFigure(ctx.painter, figure, [&c, z](Vector2 p) { return c.ToScreen({p.x, p.y, z}); },
-                            ctx.PixelsPerUnit(s.transform()), ctx.points, ctx.clipped);
+        PaintSkeletonFigure(
+            ctx.painter, figure,
+            [&c, z](Vector2 p) {
+                return c.ToScreen({p.x, p.y, z});
+            },
+            ctx.PixelsPerUnit(s.transform()), ctx.points, ctx.clipped);
     }
 
     void Visit(GameObject& go, float alpha) {
@@ -152,21 +161,48 @@ const UiRoles& UiService::RolesOf(const GameObject& go) {
     for (const auto& owned : comps) {
         Component* c = owned.get();
         e.key.emplace_back(c, &typeid(*c));
-        if (auto* x = dynamic_cast<RectTransform*>(c)) { if (!r.rect) r.rect = x; continue; }
+        if (auto* x = dynamic_cast<RectTransform*>(c)) {
+            if (!r.rect) r.rect = x;
+            continue;
+        }
         if (auto* x = dynamic_cast<Graphic*>(c)) {
             r.drawn.push_back({x, nullptr});
             if (auto* t = dynamic_cast<Text*>(c); t && !r.text) r.text = t;
             if (auto* i = dynamic_cast<Image*>(c); i && !r.image) r.image = i;
             continue;
         }
-        if (auto* x = dynamic_cast<SkeletonGraphic*>(c)) { r.drawn.push_back({nullptr, x}); continue; }
-        if (auto* x = dynamic_cast<Selectable*>(c)) { r.selectables.push_back(x); continue; }
-        if (auto* x = dynamic_cast<Slider*>(c)) { r.sliders.push_back(x); continue; }
-        if (auto* x = dynamic_cast<CanvasGroup*>(c)) { if (!r.group) r.group = x; continue; }
-        if (auto* x = dynamic_cast<LayoutGroup*>(c)) { if (!r.layout) r.layout = x; continue; }
-        if (auto* x = dynamic_cast<ContentSizeFitter*>(c)) { if (!r.fitter) r.fitter = x; continue; }
-        if (auto* x = dynamic_cast<Mask*>(c)) { if (!r.mask) r.mask = x; continue; }
-        if (auto* x = dynamic_cast<InverseMask*>(c)) { if (!r.inverseMask) r.inverseMask = x; continue; }
+        if (auto* x = dynamic_cast<SkeletonGraphic*>(c)) {
+            r.drawn.push_back({nullptr, x});
+            continue;
+        }
+        if (auto* x = dynamic_cast<Selectable*>(c)) {
+            r.selectables.push_back(x);
+            continue;
+        }
+        if (auto* x = dynamic_cast<Slider*>(c)) {
+            r.sliders.push_back(x);
+            continue;
+        }
+        if (auto* x = dynamic_cast<CanvasGroup*>(c)) {
+            if (!r.group) r.group = x;
+            continue;
+        }
+        if (auto* x = dynamic_cast<LayoutGroup*>(c)) {
+            if (!r.layout) r.layout = x;
+            continue;
+        }
+        if (auto* x = dynamic_cast<ContentSizeFitter*>(c)) {
+            if (!r.fitter) r.fitter = x;
+            continue;
+        }
+        if (auto* x = dynamic_cast<Mask*>(c)) {
+            if (!r.mask) r.mask = x;
+            continue;
+        }
+        if (auto* x = dynamic_cast<InverseMask*>(c)) {
+            if (!r.inverseMask) r.inverseMask = x;
+            continue;
+        }
     }
     return r;
 }

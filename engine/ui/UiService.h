@@ -50,8 +50,8 @@ struct UiRoles {
     InverseMask* inverseMask = nullptr;
     LayoutGroup* layout = nullptr;
     ContentSizeFitter* fitter = nullptr;
-    Text* text = nullptr;   // the first
-    Image* image = nullptr; // the first
+    Text* text = nullptr;     // the first
+    Image* image = nullptr;   // the first
     std::vector<Drawn> drawn; // in component order
     std::vector<Selectable*> selectables;
     std::vector<Slider*> sliders;

@@ -29,26 +29,34 @@ Tween UiTween::FillAmount(Image& image, float end, float duration) {
 
 Tween UiTween::SizeDelta(RectTransform& rect, Vector2 end, float duration) {
     RectTransform* p = &rect;
-    return Tween::To([p] { return p->sizeDelta(); }, [p](Vector2 v) { p->SetSizeDelta(v); }, end, duration).SetTarget(p);
+    return Tween::To([p] { return p->sizeDelta(); }, [p](Vector2 v) { p->SetSizeDelta(v); }, end, duration)
+        .SetTarget(p);
 }
 
 Tween UiTween::AnchorPos(RectTransform& rect, Vector2 end, float duration) {
     RectTransform* p = &rect;
-    return Tween::To([p] { return p->anchoredPosition(); }, [p](Vector2 v) { p->SetAnchoredPosition(v); }, end, duration)
+    return Tween::To([p] { return p->anchoredPosition(); }, [p](Vector2 v) { p->SetAnchoredPosition(v); }, end,
+                     duration)
         .SetTarget(p);
 }
 
 Tween UiTween::AnchorPosX(RectTransform& rect, float end, float duration) {
     RectTransform* p = &rect;
     return Tween::To([p] { return p->anchoredPosition().x; },
-                     [p](float x) { p->SetAnchoredPosition({x, p->anchoredPosition().y}); }, end, duration)
+                     [p](float x) {
+                         p->SetAnchoredPosition({x, p->anchoredPosition().y});
+                     },
+                     end, duration)
         .SetTarget(p);
 }
 
 Tween UiTween::AnchorPosY(RectTransform& rect, float end, float duration) {
     RectTransform* p = &rect;
     return Tween::To([p] { return p->anchoredPosition().y; },
-                     [p](float y) { p->SetAnchoredPosition({p->anchoredPosition().x, y}); }, end, duration)
+                     [p](float y) {
+                         p->SetAnchoredPosition({p->anchoredPosition().x, y});
+                     },
+                     end, duration)
         .SetTarget(p);
 }
 

@@ -7,9 +7,15 @@
 namespace eng {
 
 enum class TextAnchor {
-    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-    LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
 };
 
 // Where an anchor sits along each axis: x 0 left .. 1 right; y 0 bottom .. 1 top.
@@ -18,12 +24,17 @@ inline Vector2 AnchorFraction(TextAnchor a) {
     return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
 }
 
-template <class S, class B>
-void TextAnchorField(Fields<S>& f, const std::string& name, TextAnchor B::*member) {
+template <class S, class B> void TextAnchorField(Fields<S>& f, const std::string& name, TextAnchor B::*member) {
     EnumField(f, name, member,
-              {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter}, {"UpperRight", TextAnchor::UpperRight},
-               {"MiddleLeft", TextAnchor::MiddleLeft}, {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-               {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter}, {"LowerRight", TextAnchor::LowerRight}});
+              {{"UpperLeft", TextAnchor::UpperLeft},
+               {"UpperCenter", TextAnchor::UpperCenter},
+               {"UpperRight", TextAnchor::UpperRight},
+               {"MiddleLeft", TextAnchor::MiddleLeft},
+               {"MiddleCenter", TextAnchor::MiddleCenter},
+               {"MiddleRight", TextAnchor::MiddleRight},
+               {"LowerLeft", TextAnchor::LowerLeft},
+               {"LowerCenter", TextAnchor::LowerCenter},
+               {"LowerRight", TextAnchor::LowerRight}});
 }
 
 // Inner margins of a layout group, in canvas units.
@@ -32,7 +43,8 @@ struct RectOffset {
     float horizontal() const { return left + right; }
     float vertical() const { return top + bottom; }
     static void Reflect(Fields<RectOffset>& f) {
-        f("left", &RectOffset::left)("right", &RectOffset::right)("top", &RectOffset::top)("bottom", &RectOffset::bottom);
+        f("left", &RectOffset::left)("right", &RectOffset::right)("top", &RectOffset::top)("bottom",
+                                                                                           &RectOffset::bottom);
     }
 };
 

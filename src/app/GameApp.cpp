@@ -43,7 +43,10 @@ bool ParseCommandLine(int argc, char** argv, GameOptions& options, std::string& 
         std::string a = argv[i];
         auto value = [&](std::string& out) {
             // The next word is the value unless it is the next option.
-            if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) { error = "missing value after " + a; return false; }
+            if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
+                error = "missing value after " + a;
+                return false;
+            }
             out = argv[++i];
             return true;
         };
@@ -52,37 +55,50 @@ bool ParseCommandLine(int argc, char** argv, GameOptions& options, std::string& 
         else if (a == "--frames") {
             std::string v;
             if (!value(v)) return false;
-            if (!ParseInt(v.c_str(), options.frames)) { error = "--frames needs a whole number, not \"" + v + "\""; return false; }
-        } else if (a == "--scene") { if (!value(options.scene)) return false; }
-        else if (a == "--data-dir") { if (!value(options.dataDir)) return false; }
-        else if (a == "--assets") { if (!value(options.assetsDir)) return false; }
-        else if (a == "--time-server") { if (!value(options.timeServer)) return false; }
-        else if (a == "--offline") options.offline = true;
+            if (!ParseInt(v.c_str(), options.frames)) {
+                error = "--frames needs a whole number, not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--scene") {
+            if (!value(options.scene)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(options.dataDir)) return false;
+        } else if (a == "--assets") {
+            if (!value(options.assetsDir)) return false;
+        } else if (a == "--time-server") {
+            if (!value(options.timeServer)) return false;
+        } else if (a == "--offline") options.offline = true;
         else if (a == "--autoplay") options.autoplay = true;
         else if (a == "--exit-on-end") options.exitOnEnd = true;
         else if (a == "--world-hash") options.worldHash = true;
         else if (a == "--device-time") {
             if (!value(options.deviceTime)) return false;
             if (!DateTimeText::ParseIso8601(options.deviceTime)) {
-                error = "--device-time needs a date and time such as 2026-03-01T09:00:00, not \"" + eng::Log::Excerpt(options.deviceTime) + "\"";
+                error = "--device-time needs a date and time such as 2026-03-01T09:00:00, not \"" +
+                    eng::Log::Excerpt(options.deviceTime) + "\"";
                 return false;
             }
-        }
-        else if (a == "--hero") {
+        } else if (a == "--hero") {
             std::string v;
             if (!value(v)) return false;
-            if (!ParseInt(v.c_str(), options.hero)) { error = "--hero needs a hero id, not \"" + v + "\""; return false; }
-        }
-        else if (a == "--last-level") {
+            if (!ParseInt(v.c_str(), options.hero)) {
+                error = "--hero needs a hero id, not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--last-level") {
             std::string v;
             if (!value(v)) return false;
-            if (!ParseInt(v.c_str(), options.lastLevel)) { error = "--last-level needs a level number, not \"" + v + "\""; return false; }
-        }
-        else if (a == "--ads") {
+            if (!ParseInt(v.c_str(), options.lastLevel)) {
+                error = "--last-level needs a level number, not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--ads") {
             if (!value(options.ads)) return false;
-            if (!eng::sdk::ParseAdFill(options.ads)) { error = "--ads needs fill, fail-load, fail-show or none, not \"" + options.ads + "\""; return false; }
-        }
-        else if (a.rfind("-", 0) == 0) {
+            if (!eng::sdk::ParseAdFill(options.ads)) {
+                error = "--ads needs fill, fail-load, fail-show or none, not \"" + options.ads + "\"";
+                return false;
+            }
+        } else if (a.rfind("-", 0) == 0) {
             // A mistyped option (--frame for --frames) must not start a run that never ends.
             error = "unknown option \"" + eng::Log::Excerpt(a) + "\"";
             return false;
@@ -103,7 +119,8 @@ std::string CommandLineHelp() {
            "  --assets DIR       where the designer data lives (default: data/ beside the game or in the source tree)\n"
            "  --time-server H[:P] the network time server (default: the settings file's, else pool.ntp.org:123)\n"
            "  --offline          do not ask the network for the time; use the device clock\n"
-           "  --autoplay         a test driver plays: runs right, jumps at gaps and walls, and prints one line per level\n"
+           "  --autoplay         a test driver plays: runs right, jumps at gaps and walls, and prints one line per "
+           "level\n"
            "                     that ends: level \"<scene>\" won|lost <seconds>s\n"
            "  --exit-on-end      with --autoplay: quit once the first level has ended and handed over\n"
            "  --hero N           play levels as hero N (0-7), as a hero trial, whatever hero is equipped\n"
@@ -129,14 +146,16 @@ std::string CommandLineHelp() {
 
 std::string DefaultUserDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/platform-shooter";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/platform-shooter";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/platform-shooter";
     return "./user-data";
 }
 
 std::string FindAssetsDir(const std::string& executablePath) {
     std::error_code ec;
     fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
-    for (fs::path p : {exe.parent_path() / "data", exe.parent_path().parent_path() / "data", fs::path(GAME_SOURCE_DIR) / "data"})
+    for (fs::path p :
+         {exe.parent_path() / "data", exe.parent_path().parent_path() / "data", fs::path(GAME_SOURCE_DIR) / "data"})
         if (fs::exists(p / "build_list.json", ec)) return p.string();
     return (fs::path(GAME_SOURCE_DIR) / "data").string();
 }
@@ -163,7 +182,9 @@ int RunGame(const GameOptions& options) {
     if (const auto start = DateTimeText::ParseIso8601(options.deviceTime)) {
         eng::Engine* running = &engine;
         engine.SetDeviceClock([running, start = *start] {
-            return start + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(running->clocks().realtime));
+            return start +
+                std::chrono::duration_cast<DateTime::duration>(
+                       std::chrono::duration<double>(running->clocks().realtime));
         });
     }
     const nlohmann::json settings = SettingsFile::Read(eo.userDataDir);

@@ -7,19 +7,19 @@ namespace game {
 
 struct GameOptions {
     bool headless = false;
-    int frames = 0;            // 0: run until closed
-    std::string scene;         // start scene; empty: the first of the build list
-    std::string dataDir;       // the player's data; empty: the platform's per-user folder
-    std::string assetsDir;     // designer data; empty: beside the executable or in the source tree
-    std::string timeServer;    // network time server HOST[:PORT]; empty: the settings file's
-    bool offline = false;      // no network-time query
-    bool autoplay = false;     // the test driver plays every level it lands in
-    bool exitOnEnd = false;    // with autoplay: quit once the first level has ended and handed over
-    int hero = -1;             // >= 0: play levels as this hero, as a trial (a test option)
-    int lastLevel = -1;        // >= 0: with autoplay, the last level (global number) to play; -1: every level
-    std::string ads;           // how the stand-in ad service answers (fill|fail-load|fail-show|none); empty: the settings file's
-    bool worldHash = false;    // print "world <second> <hash>" once per game second (comparing runs)
-    std::string deviceTime;    // ISO 8601: the device calendar starts here, then runs on; empty: the real one
+    int frames = 0;         // 0: run until closed
+    std::string scene;      // start scene; empty: the first of the build list
+    std::string dataDir;    // the player's data; empty: the platform's per-user folder
+    std::string assetsDir;  // designer data; empty: beside the executable or in the source tree
+    std::string timeServer; // network time server HOST[:PORT]; empty: the settings file's
+    bool offline = false;   // no network-time query
+    bool autoplay = false;  // the test driver plays every level it lands in
+    bool exitOnEnd = false; // with autoplay: quit once the first level has ended and handed over
+    int hero = -1;          // >= 0: play levels as this hero, as a trial (a test option)
+    int lastLevel = -1;     // >= 0: with autoplay, the last level (global number) to play; -1: every level
+    std::string ads; // how the stand-in ad service answers (fill|fail-load|fail-show|none); empty: the settings file's
+    bool worldHash = false; // print "world <second> <hash>" once per game second (comparing runs)
+    std::string deviceTime; // ISO 8601: the device calendar starts here, then runs on; empty: the real one
     bool showHelp = false;
     std::string executablePath;
 };

@@ -10,8 +10,7 @@ namespace game {
 
 std::string ShortTypeName(const std::type_info& type);
 
-template <class T>
-class Singleton : public eng::Component {
+template <class T> class Singleton : public eng::Component {
 public:
     // Never empty: finds the first active T, or makes a bare one on a new object named after T.
     static T& Instance() {

@@ -131,7 +131,9 @@ bool ParseRewardRows(const DelimitedTable& table, std::vector<RewardLevel>& rows
             error = fmt::format("line {}: {}", line, what);
             return false;
         };
-        if (cells.size() < 4) return fail(fmt::format("expected 4 cells (level, difficulty, fragment id, amount), found {}", cells.size()));
+        if (cells.size() < 4)
+            return fail(
+                fmt::format("expected 4 cells (level, difficulty, fragment id, amount), found {}", cells.size()));
         // Cells left to right: level, difficulty, fragment hero id, fragment amount.
         static constexpr std::array<const char*, 4> kNames{"level", "difficulty", "fragment id", "fragment amount"};
         std::array<int, 4> values{};
@@ -165,14 +167,15 @@ std::string RewardWinJson(const RewardWinSO& rewardWinSo) {
     std::string out = "{\n  \"rewardWins\": [";
     for (std::size_t i = 0; i < rewardWinSo.rewardWins.size(); ++i) {
         const RewardWin& w = rewardWinSo.rewardWins[i];
-        out += fmt::format("{}\n    {{\"level\": {}, \"fragId\": {}, \"amount\": {}, \"difficulty\": {}}}", i == 0 ? "" : ",",
-                           w.level, w.fragId, w.amount, w.difficulty);
+        out += fmt::format("{}\n    {{\"level\": {}, \"fragId\": {}, \"amount\": {}, \"difficulty\": {}}}",
+                           i == 0 ? "" : ",", w.level, w.fragId, w.amount, w.difficulty);
     }
     out += rewardWinSo.rewardWins.empty() ? "]\n}\n" : "\n  ]\n}\n";
     return out;
 }
 
-WriteCSV::WriteCSV(std::string csvPath, std::string jsonPath) : csvPath_(std::move(csvPath)), jsonPath_(std::move(jsonPath)) {}
+WriteCSV::WriteCSV(std::string csvPath, std::string jsonPath)
+    : csvPath_(std::move(csvPath)), jsonPath_(std::move(jsonPath)) {}
 
 bool WriteCSV::WriteCSVRewardLevelEz(std::string& error) {
     // Read the table as UTF-8 text and split it with the guessed delimiter.

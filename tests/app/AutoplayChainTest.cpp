@@ -20,8 +20,10 @@ struct ShooterRun {
 
 // Runs the game binary headless and offline on the run's data folder with further options.
 ShooterRun Shooter(const GameRun& run, const std::string& options) {
-    const std::string command = "'" TEST_BINARY_DIR "/shooter' --headless --offline --autoplay --assets '" GAME_SOURCE_DIR
-                                "/data' --data-dir '" + run.PlayerDir().string() + "' " + options + " 2>/dev/null";
+    const std::string command = "'" TEST_BINARY_DIR
+                                "/shooter' --headless --offline --autoplay --assets '" GAME_SOURCE_DIR
+                                "/data' --data-dir '" +
+        run.PlayerDir().string() + "' " + options + " 2>/dev/null";
     ShooterRun result;
     std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

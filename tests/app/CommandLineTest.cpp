@@ -19,8 +19,8 @@ bool Parse(std::vector<std::string> words, game::GameOptions& options, std::stri
 TEST(CommandLineTest, KnownOptionsAreRead) {
     game::GameOptions options;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--frames", "10", "--scene", "Level 3", "--data-dir", "/tmp/d", "--offline", "--autoplay",
-                       "--world-hash", "--device-time", "2026-03-01T09:00:00"},
+    ASSERT_TRUE(Parse({"--headless", "--frames", "10", "--scene", "Level 3", "--data-dir", "/tmp/d", "--offline",
+                       "--autoplay", "--world-hash", "--device-time", "2026-03-01T09:00:00"},
                       options, error))
         << error;
     EXPECT_TRUE(options.worldHash);

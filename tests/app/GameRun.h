@@ -48,7 +48,8 @@ struct GameRun {
 
     // Runs the game to its end, then opens the profile it left.
     void Run(const game::GameOptions& options) {
-        eng::Log::SetSink([](eng::LogLevel, std::string_view m, void* u) { static_cast<GameRun*>(u)->lines.emplace_back(m); }, this);
+        eng::Log::SetSink(
+            [](eng::LogLevel, std::string_view m, void* u) { static_cast<GameRun*>(u)->lines.emplace_back(m); }, this);
         exitCode = game::RunGame(options);
         eng::Log::SetSink(nullptr, nullptr);
         eng::Log::OpenFile("");

@@ -26,9 +26,11 @@ TEST(NoDisplay, AWindowRunWithoutADisplayStopsWithAClearLineAndAFailure) {
     options.assetsDir = GAME_SOURCE_DIR "/data";
 
     std::vector<std::string> errors;
-    eng::Log::SetSink([](eng::LogLevel level, std::string_view m, void* u) {
-        if (level == eng::LogLevel::Error) static_cast<std::vector<std::string>*>(u)->emplace_back(m);
-    }, &errors);
+    eng::Log::SetSink(
+        [](eng::LogLevel level, std::string_view m, void* u) {
+            if (level == eng::LogLevel::Error) static_cast<std::vector<std::string>*>(u)->emplace_back(m);
+        },
+        &errors);
     const int exitCode = game::RunGame(options);
     eng::Log::SetSink(nullptr, nullptr);
     eng::Log::OpenFile("");

@@ -35,9 +35,11 @@ Start RunHeadless(const fs::path& dataDir) {
     options.dataDir = dataDir.string();
     options.assetsDir = GAME_SOURCE_DIR "/data";
     Start start;
-    eng::Log::SetSink([](eng::LogLevel level, std::string_view m, void* u) {
-        if (level == eng::LogLevel::Error) static_cast<std::vector<std::string>*>(u)->emplace_back(m);
-    }, &start.errors);
+    eng::Log::SetSink(
+        [](eng::LogLevel level, std::string_view m, void* u) {
+            if (level == eng::LogLevel::Error) static_cast<std::vector<std::string>*>(u)->emplace_back(m);
+        },
+        &start.errors);
     start.exitCode = game::RunGame(options);
     eng::Log::SetSink(nullptr, nullptr);
     eng::Log::OpenFile("");

@@ -53,7 +53,9 @@ protected:
         for (EventID id : {EventID::TargetAppeared, EventID::TargetDisappeared, EventID::DropCoin, EventID::KilledEnemy,
                            EventID::KilledEnemyWithGrenade, EventID::LevelClear, EventID::LevelFail}) {
             game::EventDispatcher::Instance().RegisterListener(
-                id, game::EventCallback::Lambda(this, [this, id](const game::EventPayload&) { Note("event " + Name(id)); }));
+                id, game::EventCallback::Lambda(this, [this, id](const game::EventPayload&) {
+                    Note("event " + Name(id));
+                }));
         }
     }
 
@@ -177,7 +179,10 @@ protected:
 
     double frameStep = 1.0 / 60.0;
     fs::path root = MakeTempDir();
-    eng::Engine engine{{.headless = true, .headlessStep = frameStep, .dataDir = GAME_SOURCE_DIR "/data", .userDataDir = root.string()}};
+    eng::Engine engine{{.headless = true,
+                        .headlessStep = frameStep,
+                        .dataDir = GAME_SOURCE_DIR "/data",
+                        .userDataDir = root.string()}};
     std::vector<std::string> trace;
     std::vector<std::string> log;
     eng::GameObject* level = nullptr;
@@ -187,7 +192,9 @@ protected:
     PlayerStats* stats = nullptr;
 
 private:
-    static void Sink(eng::LogLevel, std::string_view line, void* user) { static_cast<EnemyFixture*>(user)->log.emplace_back(line); }
+    static void Sink(eng::LogLevel, std::string_view line, void* user) {
+        static_cast<EnemyFixture*>(user)->log.emplace_back(line);
+    }
     size_t soundsSeen_ = 0;
 };
 

@@ -55,7 +55,9 @@ public:
     std::string platformName() const override { return "FakeMediation"; }
     void SetVerboseLogging(bool) override {}
     void SetSdkKey(const std::string& key) override { sdkKey = key; }
-    void InitializeSdk(std::function<void(const eng::sdk::SdkConfiguration&)> done) override { onInitialized = std::move(done); }
+    void InitializeSdk(std::function<void(const eng::sdk::SdkConfiguration&)> done) override {
+        onInitialized = std::move(done);
+    }
     eng::sdk::SdkConfiguration configuration() const override { return {"DE"}; }
     int AddListener(AdKind kind, eng::sdk::AdListener listener) override {
         std::lock_guard lock(mutex_);
@@ -91,15 +93,17 @@ public:
         else deliver();
     }
     eng::sdk::AdInfo Info(AdKind kind, double revenue = 0.0125) const {
-        return {kind == AdKind::Rewarded ? "reward-unit" : "inter-unit", kind == AdKind::Rewarded ? "REWARDED" : "INTER",
-                "FakeNetwork", "", revenue};
+        return {kind == AdKind::Rewarded ? "reward-unit" : "inter-unit",
+                kind == AdKind::Rewarded ? "REWARDED" : "INTER", "FakeNetwork", "", revenue};
     }
     void Loaded(AdKind kind) {
         ready[kind] = true;
         Send(kind, [&](const eng::sdk::AdListener& l) { l.onLoaded("unit", Info(kind)); });
     }
     void LoadFailed(AdKind kind) {
-        Send(kind, [](const eng::sdk::AdListener& l) { l.onLoadFailed("unit", {eng::sdk::AdErrorCode::NoFill, "no fill"}); });
+        Send(kind, [](const eng::sdk::AdListener& l) {
+            l.onLoadFailed("unit", {eng::sdk::AdErrorCode::NoFill, "no fill"});
+        });
     }
     void DisplayFailed(AdKind kind) {
         Send(kind, [&](const eng::sdk::AdListener& l) {

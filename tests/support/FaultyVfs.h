@@ -118,8 +118,12 @@ private:
             return Real(f)->pMethods->xLock(Real(f), level);
         };
         m.xUnlock = [](sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); };
-        m.xCheckReservedLock = [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); };
-        m.xFileControl = [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); };
+        m.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+            return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+        };
+        m.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+            return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+        };
         m.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
         m.xDeviceCharacteristics = [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); };
         if (version >= 2) {
@@ -134,13 +138,17 @@ private:
                 return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
             };
             m.xShmBarrier = [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); };
-            m.xShmUnmap = [](sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); };
+            m.xShmUnmap = [](sqlite3_file* f, int deleteFlag) {
+                return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag);
+            };
         }
         if (version >= 3) {
             m.xFetch = [](sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
                 return Real(f)->pMethods->xFetch(Real(f), offset, amount, out);
             };
-            m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 offset, void* page) { return Real(f)->pMethods->xUnfetch(Real(f), offset, page); };
+            m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 offset, void* page) {
+                return Real(f)->pMethods->xUnfetch(Real(f), offset, page);
+            };
         }
         return m;
     }

@@ -47,7 +47,8 @@ std::vector<std::vector<int>> ReadRewards(const fs::path& file) {
     std::vector<std::vector<int>> rows;
     const nlohmann::json root = nlohmann::json::parse(ReadText(file));
     for (const auto& w : root.at("rewardWins")) {
-        rows.push_back({w.at("level").get<int>(), w.at("fragId").get<int>(), w.at("amount").get<int>(), w.at("difficulty").get<int>()});
+        rows.push_back({w.at("level").get<int>(), w.at("fragId").get<int>(), w.at("amount").get<int>(),
+                        w.at("difficulty").get<int>()});
     }
     return rows;
 }
@@ -66,12 +67,10 @@ TEST(RewardImportTest, ImportsTablesOfEachDelimiterInFileOrder) {
         SCOPED_TRACE(delimiter == '\t' ? std::string("tab") : std::string(1, delimiter));
         TempDir dir;
         // Cells: level, difficulty, fragment hero id, fragment amount; later cells are ignored.
-        WriteText(dir / "table.csv", Table(delimiter, {"Level|Difficulty|FragmentId|Amount|Note",
-                                                       "0|0|0|5|first",
-                                                       " 12 | 2 | 7 | 15 ",
-                                                       "",
-                                                       "12|2|3|4",
-                                                       "3|1||0"}));
+        WriteText(dir / "table.csv",
+                  Table(delimiter,
+                        {"Level|Difficulty|FragmentId|Amount|Note", "0|0|0|5|first", " 12 | 2 | 7 | 15 ", "",
+                         "12|2|3|4", "3|1||0"}));
         WriteCSV importer((dir / "table.csv").string(), (dir / "reward_win.json").string());
         std::string error;
         ASSERT_TRUE(importer.WriteCSVRewardLevelEz(error)) << error;
@@ -84,7 +83,8 @@ TEST(RewardImportTest, ImportsTablesOfEachDelimiterInFileOrder) {
 
 TEST(RewardImportTest, DelimiterIsGuessedFromTheHeaderOutsideQuotes) {
     TempDir dir;
-    WriteText(dir / "table.csv", "\xEF\xBB\xBF\"Level; global\",\"Difficulty\",\"Fragment\",\"Amount\"\n\"4\",1,2,\"3\"\n");
+    WriteText(dir / "table.csv",
+              "\xEF\xBB\xBF\"Level; global\",\"Difficulty\",\"Fragment\",\"Amount\"\n\"4\",1,2,\"3\"\n");
     WriteCSV importer((dir / "table.csv").string(), (dir / "out.json").string());
     std::string error;
     ASSERT_TRUE(importer.WriteCSVRewardLevelEz(error)) << error;
@@ -109,7 +109,8 @@ TEST(RewardImportTest, BadRowsAreNamedByLineAndNothingIsWritten) {
     };
     const std::string header = "Level,Difficulty,FragmentId,Amount\n";
     const std::vector<Case> cases = {
-        {"cell that is not a number", header + "0,0,1,5\n1,0,x2,5\n", "line 3: fragment id \"x2\" is not a whole number"},
+        {"cell that is not a number", header + "0,0,1,5\n1,0,x2,5\n",
+         "line 3: fragment id \"x2\" is not a whole number"},
         {"fraction", header + "1.5,0,1,5\n", "line 2: level \"1.5\" is not a whole number"},
         {"fewer than four cells", header + "0,0,1,5\n\n3,0,1\n", "line 4: expected 4 cells"},
         {"negative amount", header + "0,0,1,-3\n", "line 2: fragment amount -3 is negative"},
@@ -119,7 +120,8 @@ TEST(RewardImportTest, BadRowsAreNamedByLineAndNothingIsWritten) {
         {"missing difficulty", header + "4,,1,2\n", "line 2: difficulty is missing"},
         {"unknown difficulty", header + "4,3,1,2\n", "line 2: difficulty 3 is not 0, 1 or 2"},
         {"open quote", header + "4,\"1,1,2\n", "line 2: a quoted cell is not closed"},
-        {"header without delimiter", "Level Difficulty FragmentId Amount\n0 0 1 5\n", "line 1: the header row holds no comma, semicolon or tab"},
+        {"header without delimiter", "Level Difficulty FragmentId Amount\n0 0 1 5\n",
+         "line 1: the header row holds no comma, semicolon or tab"},
         {"empty file", "", "line 1: no header row"},
     };
     for (const Case& bad : cases) {

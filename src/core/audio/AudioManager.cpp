@@ -25,8 +25,7 @@ namespace {
 float SoundSwitch() { return static_cast<float>(std::clamp(static_cast<int>(Config::SFX), 0, 1)); }
 float MusicSwitch() { return static_cast<float>(std::clamp(static_cast<int>(Config::BGM), 0, 1)); }
 
-template <class Library>
-Library* FindOrAdd(eng::GameObject& object) {
+template <class Library> Library* FindOrAdd(eng::GameObject& object) {
     Library* library = object.GetComponent<Library>();
     if (!library) library = object.AddComponent<Library>();
     library->FillDictionary(); // it may not have woken yet when it comes after the manager in the scene

@@ -23,8 +23,8 @@ inline bool IsEmpty(const eng::Clip& clip) { return clip.Empty(); }
 inline bool IsEmpty(const std::vector<eng::Clip>& clips) { return clips.empty(); }
 
 // Group has `name` and `clip` (one clip or a list of clips); Value is the dictionary's value type.
-template <class Group, class Value>
-void Fill(const char* library, const std::vector<Group>& groups, std::map<std::string, Value, std::less<>>& dictionary) {
+template <class Group, class Value> void Fill(const char* library, const std::vector<Group>& groups,
+                                              std::map<std::string, Value, std::less<>>& dictionary) {
     for (const Group& group : groups) {
         Value clips = Usable(group.clip);
         if (IsEmpty(clips)) {

@@ -15,8 +15,7 @@ namespace {
 using Json = nlohmann::json;
 
 // Reads one "name -> number" section; `read` takes the value and returns false when it is unusable.
-template <class Read>
-void ReadSection(const Json& root, const char* section, const std::string& file, Read read) {
+template <class Read> void ReadSection(const Json& root, const char* section, const std::string& file, Read read) {
     auto it = root.find(section);
     if (it == root.end()) return;
     if (!it->is_object()) {

@@ -20,8 +20,6 @@ const Milestone& AchievementSO::GetMilestoneByIndex(int index) const {
     return milestones[static_cast<size_t>(index)];
 }
 
-const Milestone& AchievementSO::GetLastMilestone() const {
-    return GetMilestoneByIndex(GetMilestoneSize());
-}
+const Milestone& AchievementSO::GetLastMilestone() const { return GetMilestoneByIndex(GetMilestoneSize()); }
 
 } // namespace game

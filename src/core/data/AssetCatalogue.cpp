@@ -45,7 +45,8 @@ const DailyQuestSO* AssetCatalogue::GetDailyQuestByType(GameConst::DailyQuestTyp
 }
 
 const MilestoneDailyPointSO* AssetCatalogue::GetMilestoneDailyPointByMilestone(int milestone) const {
-    return FirstOf(milestoneDailyPointList, [milestone](const MilestoneDailyPointSO& m) { return m.milestone == milestone; });
+    return FirstOf(milestoneDailyPointList,
+                   [milestone](const MilestoneDailyPointSO& m) { return m.milestone == milestone; });
 }
 
 const FreeShopSO* AssetCatalogue::GetFreeShopItemById(int id) const {
@@ -77,11 +78,13 @@ std::vector<const SpecialOfferSO*> AssetCatalogue::GetSpecialOffersByType(Specia
 }
 
 const StarQuestSO* AssetCatalogue::GetStarQuestSO(int map, int difficulty) const {
-    return FirstOf(starQuestList, [map, difficulty](const StarQuestSO& s) { return s.map == map && s.difficulty == difficulty; });
+    return FirstOf(starQuestList,
+                   [map, difficulty](const StarQuestSO& s) { return s.map == map && s.difficulty == difficulty; });
 }
 
 const AvatarMap* AssetCatalogue::GetAvatarMap(int map, int difficulty) const {
-    return FirstOf(avatarsMap, [map, difficulty](const AvatarMap& a) { return a.map == map && a.difficulty == difficulty; });
+    return FirstOf(avatarsMap,
+                   [map, difficulty](const AvatarMap& a) { return a.map == map && a.difficulty == difficulty; });
 }
 
 const RewardWin* AssetCatalogue::GetRewardWin(int level, int difficulty) const {

@@ -23,17 +23,17 @@ namespace game {
 
 class AssetCatalogue {
 public:
-    std::vector<ScriptableCharacter> charactersList;       // every hero, in roster order (ids 0..n-1)
-    std::vector<LevelStarQuest> levelStarQuests;           // one per level, named "Level_{0}"
+    std::vector<ScriptableCharacter> charactersList; // every hero, in roster order (ids 0..n-1)
+    std::vector<LevelStarQuest> levelStarQuests;     // one per level, named "Level_{0}"
     std::vector<FreeShopSO> freeShopSoList;
-    std::vector<AchievementSO> achievementList;            // one per GoalType
+    std::vector<AchievementSO> achievementList; // one per GoalType
     std::vector<ShopItemSO> shopList;
-    std::vector<ChestInfoSO> chestInfoList;                // one per chest kind
-    std::vector<DailyQuestSO> dailyQuestList;              // one per GameConst::DailyQuestType
+    std::vector<ChestInfoSO> chestInfoList;   // one per chest kind
+    std::vector<DailyQuestSO> dailyQuestList; // one per GameConst::DailyQuestType
     std::vector<MilestoneDailyPointSO> milestoneDailyPointList;
     std::vector<SpecialOfferSO> specialOfferList;
-    std::vector<StarQuestSO> starQuestList;                // one per map and difficulty
-    std::vector<AvatarMap> avatarsMap;                     // one per map and difficulty
+    std::vector<StarQuestSO> starQuestList; // one per map and difficulty
+    std::vector<AvatarMap> avatarsMap;      // one per map and difficulty
 
     // Loads every asset file of the folder. On success the catalogue holds them; on failure (a file
     // missing or unreadable, a field missing or of the wrong type, a reference to nothing) it keeps

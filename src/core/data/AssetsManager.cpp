@@ -21,7 +21,8 @@ void AssetsManager::Awake() {
     for (std::size_t i = 0; loaded_ && i < charactersList.size(); ++i) {
         const std::string& skeleton = charactersList[i].skeletalData;
         if (eng::SkeletonData::Load(skeleton)) continue;
-        loadError_ = fmt::format("{}/heroes.json: heroes[{}].skeletalData: skeleton \"{}\" does not load", folder, i, skeleton);
+        loadError_ =
+            fmt::format("{}/heroes.json: heroes[{}].skeletalData: skeleton \"{}\" does not load", folder, i, skeleton);
         loaded_ = false;
     }
     Publish();

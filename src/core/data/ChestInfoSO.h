@@ -17,7 +17,7 @@ struct TierPercent {
 struct ChestInfoSO {
     ChestType chestType = ChestType::None;
     std::string chestName;
-    std::string sprite; // picture name
+    std::string sprite;                    // picture name
     std::vector<TierPercent> tierPercents; // in draw order
 };
 

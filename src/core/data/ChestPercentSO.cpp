@@ -9,7 +9,8 @@ std::optional<ChestPercentSO::ChestPercentInfo> ChestPercentSO::GetFragmentsByCh
     return GetFragmentsByChestId(chestId, eng::Random::Generator());
 }
 
-std::optional<ChestPercentSO::ChestPercentInfo> ChestPercentSO::GetFragmentsByChestId(int chestId, std::mt19937& random) const {
+std::optional<ChestPercentSO::ChestPercentInfo> ChestPercentSO::GetFragmentsByChestId(int chestId,
+                                                                                      std::mt19937& random) const {
     std::vector<const ChestPercentInfo*> entries;
     long long total = 0;
     for (const ChestPercentInfo& info : chestsPercentInfo) {

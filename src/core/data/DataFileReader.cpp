@@ -16,9 +16,7 @@ bool DataFileReader::Open(Json& root) {
     if (in.bad()) return Fail("", "cannot be read");
     try {
         root = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        return Fail("", fmt::format("invalid JSON ({})", e.what()));
-    }
+    } catch (const Json::parse_error& e) { return Fail("", fmt::format("invalid JSON ({})", e.what())); }
     if (!root.is_object()) return Fail("", "expected an object at the top");
     return true;
 }
@@ -39,13 +37,15 @@ std::string DataFileReader::Element(std::string_view path, std::size_t index) {
 bool DataFileReader::IntValue(const Json& value, std::string_view path, int& out) {
     if (value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return Fail(path, "expected int (out of range)");
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            return Fail(path, "expected int (out of range)");
         out = static_cast<int>(v);
         return true;
     }
     if (value.is_number_integer()) {
         const auto v = value.get<std::int64_t>();
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return Fail(path, "expected int (out of range)");
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return Fail(path, "expected int (out of range)");
         out = static_cast<int>(v);
         return true;
     }
@@ -55,7 +55,8 @@ bool DataFileReader::IntValue(const Json& value, std::string_view path, int& out
 bool DataFileReader::FloatValue(const Json& value, std::string_view path, float& out) {
     if (!value.is_number()) return Fail(path, "expected number");
     const double v = value.get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return Fail(path, "expected number (out of range)");
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        return Fail(path, "expected number (out of range)");
     out = static_cast<float>(v);
     return true;
 }
@@ -105,12 +106,15 @@ bool DataFileReader::String(const Json& object, std::string_view path, const cha
     return value && StringValue(*value, Field(path, key), out);
 }
 
-bool DataFileReader::StringList(const Json& object, std::string_view path, const char* key, std::vector<std::string>& out) {
-    return List(object, path, key, out, [this](const Json& v, const std::string& p, std::string& s) { return StringValue(v, p, s); });
+bool DataFileReader::StringList(const Json& object, std::string_view path, const char* key,
+                                std::vector<std::string>& out) {
+    return List(object, path, key, out,
+                [this](const Json& v, const std::string& p, std::string& s) { return StringValue(v, p, s); });
 }
 
 bool DataFileReader::IntList(const Json& object, std::string_view path, const char* key, std::vector<int>& out) {
-    return List(object, path, key, out, [this](const Json& v, const std::string& p, int& i) { return IntValue(v, p, i); });
+    return List(object, path, key, out,
+                [this](const Json& v, const std::string& p, int& i) { return IntValue(v, p, i); });
 }
 
 } // namespace game

@@ -58,8 +58,8 @@ public:
     }
 
     // An array field read element by element: readElement(element, elementPath, T&) -> bool.
-    template <class T, class ReadElement>
-    bool List(const Json& object, std::string_view path, const char* key, std::vector<T>& out, ReadElement readElement) {
+    template <class T, class ReadElement> bool List(const Json& object, std::string_view path, const char* key,
+                                                    std::vector<T>& out, ReadElement readElement) {
         const Json* value = Find(object, path, key);
         if (!value) return false;
         const std::string listPath = Field(path, key);

@@ -24,7 +24,8 @@ struct ScriptableCharacter {
     // Skeleton skin names by skin number 0..3.
     std::vector<std::string> characterSkins{"Skin/skin1", "Skin/skin2", "Skin/skin3", "Skin/skin4"};
     // Gun skin names by evolve stage 0..4.
-    std::vector<std::string> gunSkins{"Weapon/weapon1", "Weapon/weapon2", "Weapon/weapon3", "Weapon/weapon4", "Weapon/weapon5"};
+    std::vector<std::string> gunSkins{"Weapon/weapon1", "Weapon/weapon2", "Weapon/weapon3", "Weapon/weapon4",
+                                      "Weapon/weapon5"};
     // Looping mix-effect animation per skin number; empty means none.
     std::array<std::string, 4> mixFX{};
     std::vector<std::string> weaponSprite; // gun picture by evolve stage

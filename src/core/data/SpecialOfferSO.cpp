@@ -12,15 +12,39 @@ bool SpecialItemFragmentHero(SpecialItemType type, int& hero) {
 
 bool SpecialItemSkin(SpecialItemType type, int& hero, int& skin) {
     switch (type) {
-        case SpecialItemType::Skin_1_Char_2: hero = 2; skin = 1; return true;
-        case SpecialItemType::Skin_1_Char_3: hero = 3; skin = 1; return true;
-        case SpecialItemType::Skin_1_Char_4: hero = 4; skin = 1; return true;
-        case SpecialItemType::Skin_1_Char_5: hero = 5; skin = 1; return true;
-        case SpecialItemType::Skin_2_Char_6: hero = 6; skin = 2; return true;
-        case SpecialItemType::Skin_3_Char_6: hero = 6; skin = 3; return true;
-        case SpecialItemType::Skin_2_Char_7: hero = 7; skin = 2; return true;
-        case SpecialItemType::Skin_3_Char_7: hero = 7; skin = 3; return true;
-        default: return false;
+    case SpecialItemType::Skin_1_Char_2:
+        hero = 2;
+        skin = 1;
+        return true;
+    case SpecialItemType::Skin_1_Char_3:
+        hero = 3;
+        skin = 1;
+        return true;
+    case SpecialItemType::Skin_1_Char_4:
+        hero = 4;
+        skin = 1;
+        return true;
+    case SpecialItemType::Skin_1_Char_5:
+        hero = 5;
+        skin = 1;
+        return true;
+    case SpecialItemType::Skin_2_Char_6:
+        hero = 6;
+        skin = 2;
+        return true;
+    case SpecialItemType::Skin_3_Char_6:
+        hero = 6;
+        skin = 3;
+        return true;
+    case SpecialItemType::Skin_2_Char_7:
+        hero = 7;
+        skin = 2;
+        return true;
+    case SpecialItemType::Skin_3_Char_7:
+        hero = 7;
+        skin = 3;
+        return true;
+    default: return false;
     }
 }
 

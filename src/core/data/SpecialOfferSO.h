@@ -17,7 +17,7 @@ struct SpecialItem {
 
 // One animation of a skeleton, shown looping in place of the offer's picture.
 struct SkeletalAnimationReference {
-    std::string skeletalData;  // skeleton data name
+    std::string skeletalData; // skeleton data name
     std::string animationName;
 };
 
@@ -31,10 +31,10 @@ struct SpecialOfferSO {
     std::vector<SpecialItem> items; // the goods granted
     bool disable = false;
     std::optional<SkeletalAnimationReference> animation;
-    std::vector<RewardSprite> rewardsSprite; // pictures of the goods, for the reward popup
+    std::vector<RewardSprite> rewardsSprite;                    // pictures of the goods, for the reward popup
     std::vector<ChestPackFragmentCharacter> FragmentsCharacter; // hero fragments shown
-    int characterId = -1; // the hero the offer shows; negative: none
-    int skinId = 0;       // the skin it shows
+    int characterId = -1;                                       // the hero the offer shows; negative: none
+    int skinId = 0;                                             // the skin it shows
     SpecialType specialType = SpecialType::None;
     int hoursExpiry = 0; // hours on show once shown
 };

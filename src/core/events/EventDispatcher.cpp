@@ -26,7 +26,9 @@ void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callb
 }
 
 void EventDispatcher::Compact(Chain& chain) {
-    if (!chain.hasRemoved && std::all_of(chain.entries.begin(), chain.entries.end(), [](const Entry& e) { return e.callback.Alive(); })) return;
+    if (!chain.hasRemoved &&
+        std::all_of(chain.entries.begin(), chain.entries.end(), [](const Entry& e) { return e.callback.Alive(); }))
+        return;
     std::erase_if(chain.entries, [](const Entry& e) { return e.removedAt != 0 || !e.callback.Alive(); });
     chain.hasRemoved = false;
 }
@@ -69,7 +71,8 @@ void EventDispatcher::ClearAllListener() { _listeners.clear(); }
 size_t EventDispatcher::ChainLength(EventID eventID) const {
     auto it = _listeners.find(eventID);
     if (it == _listeners.end()) return 0;
-    return static_cast<size_t>(std::count_if(it->second.entries.begin(), it->second.entries.end(), [](const Entry& e) { return e.removedAt == 0; }));
+    return static_cast<size_t>(std::count_if(it->second.entries.begin(), it->second.entries.end(),
+                                             [](const Entry& e) { return e.removedAt == 0; }));
 }
 
 void EventDispatcher::OnDestroy() {
@@ -78,12 +81,43 @@ void EventDispatcher::OnDestroy() {
 }
 
 const char* EventName(EventID id) {
-    static const char* names[] = {"None", "SignIn", "SignOut", "OnButtonAttack", "OnButtonUpAttack", "OnButtonMove",
-        "OnButtonJump", "OnButtonSkill", "OnButtonGrenade", "TargetAppeared", "TargetDisappeared", "UpdateAmmo",
-        "SkillCooldown", "SkillCooldownTimer", "Reload", "GrenadeCooldown", "GrenadeCooldownTimer", "UpdateHP", "DropCoin",
-        "KilledEnemy", "KilledEnemyWithGrenade", "KillBoss", "UpdateWallet", "UpdateEnergy", "EnergyCountdown",
-        "LevelClear", "LevelFail", "LoginDate", "UpdateKey", "DoneQuest", "SetCamHeight", "OpenChest",
-        "TutorialUnlockCharacter", "TutorialStart", "TutorialOpenChest", "ClaimFreeShop", "BuySpecialOffer"};
+    static const char* names[] = {"None",
+                                  "SignIn",
+                                  "SignOut",
+                                  "OnButtonAttack",
+                                  "OnButtonUpAttack",
+                                  "OnButtonMove",
+                                  "OnButtonJump",
+                                  "OnButtonSkill",
+                                  "OnButtonGrenade",
+                                  "TargetAppeared",
+                                  "TargetDisappeared",
+                                  "UpdateAmmo",
+                                  "SkillCooldown",
+                                  "SkillCooldownTimer",
+                                  "Reload",
+                                  "GrenadeCooldown",
+                                  "GrenadeCooldownTimer",
+                                  "UpdateHP",
+                                  "DropCoin",
+                                  "KilledEnemy",
+                                  "KilledEnemyWithGrenade",
+                                  "KillBoss",
+                                  "UpdateWallet",
+                                  "UpdateEnergy",
+                                  "EnergyCountdown",
+                                  "LevelClear",
+                                  "LevelFail",
+                                  "LoginDate",
+                                  "UpdateKey",
+                                  "DoneQuest",
+                                  "SetCamHeight",
+                                  "OpenChest",
+                                  "TutorialUnlockCharacter",
+                                  "TutorialStart",
+                                  "TutorialOpenChest",
+                                  "ClaimFreeShop",
+                                  "BuySpecialOffer"};
     int i = static_cast<int>(id);
     return i >= 0 && i < static_cast<int>(std::size(names)) ? names[i] : "?";
 }
@@ -91,4 +125,3 @@ const char* EventName(EventID id) {
 ENG_REGISTER_COMPONENT(EventDispatcher, nullptr);
 
 } // namespace game
-

@@ -20,24 +20,25 @@ public:
     EventCallback() = default;
 
     // Binds a method of a scene component; it stops being called when the component is destroyed.
-    template <class C>
-    static EventCallback Bind(C* target, void (C::*method)(const EventPayload&)) {
+    template <class C> static EventCallback Bind(C* target, void (C::*method)(const EventPayload&)) {
         EventCallback cb;
         cb.fn_ = [target, method](const EventPayload& p) { (target->*method)(p); };
         cb.SetIdentity(target, method);
-        if constexpr (std::is_base_of_v<eng::Object, C>) cb.life_ = static_cast<const eng::Object*>(target)->LifeToken();
+        if constexpr (std::is_base_of_v<eng::Object, C>)
+            cb.life_ = static_cast<const eng::Object*>(target)->LifeToken();
         return cb;
     }
-    template <class C>
-    static EventCallback Bind(C* target, void (C::*method)()) {
+    template <class C> static EventCallback Bind(C* target, void (C::*method)()) {
         EventCallback cb;
         cb.fn_ = [target, method](const EventPayload&) { (target->*method)(); };
         cb.SetIdentity(target, method);
-        if constexpr (std::is_base_of_v<eng::Object, C>) cb.life_ = static_cast<const eng::Object*>(target)->LifeToken();
+        if constexpr (std::is_base_of_v<eng::Object, C>)
+            cb.life_ = static_cast<const eng::Object*>(target)->LifeToken();
         return cb;
     }
     // A free function or lambda, identified by the key its registrant chooses (for removal).
-    static EventCallback Lambda(const void* key, std::function<void(const EventPayload&)> fn, const eng::Object* owner = nullptr) {
+    static EventCallback Lambda(const void* key, std::function<void(const EventPayload&)> fn,
+                                const eng::Object* owner = nullptr) {
         EventCallback cb;
         cb.fn_ = std::move(fn);
         cb.target_ = key;
@@ -47,7 +48,8 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(fn_); }
     bool operator==(const EventCallback& o) const {
-        return target_ == o.target_ && methodSize_ == o.methodSize_ && std::memcmp(method_, o.method_, methodSize_) == 0;
+        return target_ == o.target_ && methodSize_ == o.methodSize_ &&
+            std::memcmp(method_, o.method_, methodSize_) == 0;
     }
     // False once the bound object is gone.
     bool Alive() const { return !life_ || life_->alive; }

@@ -5,7 +5,8 @@
 
 namespace game {
 
-ENG_REGISTER_COMPONENT(ObjectPooler, [](eng::Fields<ObjectPooler>& f) { f("itemsToPool", &ObjectPooler::itemsToPool); });
+ENG_REGISTER_COMPONENT(ObjectPooler,
+                       [](eng::Fields<ObjectPooler>& f) { f("itemsToPool", &ObjectPooler::itemsToPool); });
 
 std::string PrefabTag(const std::string& prefab) {
     std::string name = prefab;
@@ -46,7 +47,8 @@ void ObjectPooler::Start() {
 
 eng::GameObject* ObjectPooler::GetPooledObject(const std::string& tag) {
     if (!filled_) {
-        eng::Log::Warning("Pool on \"{}\" was asked for \"{}\" before its first frame; it has nothing yet", name(), tag);
+        eng::Log::Warning("Pool on \"{}\" was asked for \"{}\" before its first frame; it has nothing yet", name(),
+                          tag);
         return nullptr;
     }
     // A free copy: a copy counts as free exactly while it is inactive in the hierarchy.
@@ -57,7 +59,8 @@ eng::GameObject* ObjectPooler::GetPooledObject(const std::string& tag) {
     // Grow from the first item of that tag allowed to expand.
     // (Items added after the first frame have no tag read yet and are not grown from.)
     for (std::size_t i = 0; i < itemsToPool.size() && i < templateTags_.size(); ++i)
-        if (itemsToPool[i].shouldExpand && !templateTags_[i].empty() && templateTags_[i] == tag) return CreateCopy(itemsToPool[i]);
+        if (itemsToPool[i].shouldExpand && !templateTags_[i].empty() && templateTags_[i] == tag)
+            return CreateCopy(itemsToPool[i]);
     // Nothing: callers test the result.
     return nullptr;
 }

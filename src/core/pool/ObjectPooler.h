@@ -13,7 +13,7 @@ namespace game {
 class ObjectPooler : public eng::Component {
     ENG_COMPONENT(ObjectPooler)
 public:
-    std::vector<ObjectPoolItem> itemsToPool;             // designer data, in priority order
+    std::vector<ObjectPoolItem> itemsToPool;                 // designer data, in priority order
     std::vector<eng::Handle<eng::GameObject>> pooledObjects; // every copy made, in creation order
 
     // Fills the pool: amountToPool copies of each item, in list order, each deactivated at once.

@@ -147,13 +147,25 @@ void Config::set_GEM(int value) {
 }
 
 int Config::get_LUCKY_KEY_COUNT() { return Get(keys::luckyKey); }
-void Config::set_LUCKY_KEY_COUNT(int value) { Set(keys::luckyKey, value); Post(EventID::UpdateKey); }
+void Config::set_LUCKY_KEY_COUNT(int value) {
+    Set(keys::luckyKey, value);
+    Post(EventID::UpdateKey);
+}
 int Config::get_BRONZE_KEY_COUNT() { return Get(keys::bronzeKey); }
-void Config::set_BRONZE_KEY_COUNT(int value) { Set(keys::bronzeKey, value); Post(EventID::UpdateKey); }
+void Config::set_BRONZE_KEY_COUNT(int value) {
+    Set(keys::bronzeKey, value);
+    Post(EventID::UpdateKey);
+}
 int Config::get_SILVER_KEY_COUNT() { return Get(keys::silverKey); }
-void Config::set_SILVER_KEY_COUNT(int value) { Set(keys::silverKey, value); Post(EventID::UpdateKey); }
+void Config::set_SILVER_KEY_COUNT(int value) {
+    Set(keys::silverKey, value);
+    Post(EventID::UpdateKey);
+}
 int Config::get_GOLDEN_KEY_COUNT() { return Get(keys::goldenKey); }
-void Config::set_GOLDEN_KEY_COUNT(int value) { Set(keys::goldenKey, value); Post(EventID::UpdateKey); }
+void Config::set_GOLDEN_KEY_COUNT(int value) {
+    Set(keys::goldenKey, value);
+    Post(EventID::UpdateKey);
+}
 
 bool Config::get_CAN_OPEN_CHEST() {
     // Bronze keys do not open the chests the badge stands for.
@@ -180,7 +192,8 @@ void Config::ApplyVolume(VolumeChannel channel, int value) {
     AudioManager* audio = eng::Engine::TryGet() ? AudioManager::TryInstance() : nullptr;
     if (!audio) return;
     audio->SetVolume(static_cast<float>(value),
-                     channel == VolumeChannel::Music ? AudioManager::AudioChannel::Music : AudioManager::AudioChannel::fx);
+                     channel == VolumeChannel::Music ? AudioManager::AudioChannel::Music
+                                                     : AudioManager::AudioChannel::fx);
 }
 
 bool Config::get_AutoAttack() { return autoAttack_; }
@@ -247,7 +260,9 @@ void Config::SetSpecialOffer(int id, bool value) { SetBoolText(keys::KeyOf(keys:
 bool Config::GetHadSpecialOffer(int id) {
     return GetBoolText(keys::KeyOf(keys::hadShowSpecialOffer.name, id), keys::hadShowSpecialOffer.fallback);
 }
-void Config::SetHadSpecialOffer(int id, bool value) { SetBoolText(keys::KeyOf(keys::hadShowSpecialOffer.name, id), value); }
+void Config::SetHadSpecialOffer(int id, bool value) {
+    SetBoolText(keys::KeyOf(keys::hadShowSpecialOffer.name, id), value);
+}
 
 std::map<int, DateTime> Config::GetSpecialOfferShowing() {
     const std::string key(keys::specialOfferIdShowing.name);
@@ -255,7 +270,8 @@ std::map<int, DateTime> Config::GetSpecialOfferShowing() {
     std::map<int, DateTime> showing;
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a JSON object; reading no offers on show", key, eng::Log::Excerpt(text));
+        eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a JSON object; reading no offers on show", key,
+                          eng::Log::Excerpt(text));
         return showing;
     }
     for (const auto& [name, value] : document.items()) {
@@ -263,7 +279,8 @@ std::map<int, DateTime> Config::GetSpecialOfferShowing() {
         const std::optional<DateTime> expiry =
             value.is_string() ? DateTimeText::ParseIso8601(value.get<std::string>()) : std::nullopt;
         if (!id || !expiry) {
-            eng::Log::Warning("Profile: \"{}\" has a damaged entry \"{}\": {}; skipping it", key, eng::Log::Excerpt(name), eng::Log::Excerpt(value.dump()));
+            eng::Log::Warning("Profile: \"{}\" has a damaged entry \"{}\": {}; skipping it", key,
+                              eng::Log::Excerpt(name), eng::Log::Excerpt(value.dump()));
             continue;
         }
         showing[*id] = *expiry;

@@ -376,7 +376,8 @@ public:
     static constexpr Property<int, &get_ENERGY, &set_ENERGY> ENERGY{};
     // The moment from which the next regenerated point is counted (now, stored, when never stored or
     // unreadable).
-    static constexpr Property<DateTime, &get_ENERGY_LAST_ADDED_TIME, &set_ENERGY_LAST_ADDED_TIME> ENERGY_LAST_ADDED_TIME{};
+    static constexpr Property<DateTime, &get_ENERGY_LAST_ADDED_TIME, &set_ENERGY_LAST_ADDED_TIME>
+        ENERGY_LAST_ADDED_TIME{};
     // When the energy regenerator last started (now while never stored).
     static constexpr Property<DateTime, &get_ENERGY_RESET, &set_ENERGY_RESET> ENERGY_RESET{};
     static constexpr Property<bool, &get_INFINITE_ENERGY, &set_INFINITE_ENERGY> INFINITE_ENERGY{};
@@ -570,7 +571,8 @@ public:
     static constexpr Property<int, &get_GOLD_ADS_COUNT, &set_GOLD_ADS_COUNT> GOLD_ADS_COUNT{};
     static constexpr Property<int, &get_GEM_ADS_COUNT, &set_GEM_ADS_COUNT> GEM_ADS_COUNT{};
     // The next free-shop item (0..8, 8 = all taken); a larger value is ignored.
-    static constexpr Property<int, &get_CURRENT_INDEX_FREE_SHOP, &set_CURRENT_INDEX_FREE_SHOP> CURRENT_INDEX_FREE_SHOP{};
+    static constexpr Property<int, &get_CURRENT_INDEX_FREE_SHOP, &set_CURRENT_INDEX_FREE_SHOP>
+        CURRENT_INDEX_FREE_SHOP{};
     static constexpr ReadOnlyProperty<bool, &get_CAN_OPEN_FREE_SHOP> CAN_OPEN_FREE_SHOP{};
     // The subscriber's daily gem popup is due.
     static constexpr Property<bool, &get_IS_SHOW_GET_GEM_POPUP, &set_IS_SHOW_GET_GEM_POPUP> IS_SHOW_GET_GEM_POPUP{};
@@ -587,7 +589,8 @@ public:
     static constexpr Property<std::vector<int>, &get_GIFT_ADS_COUNT, &set_GIFT_ADS_COUNT> GIFT_ADS_COUNT{};
     static constexpr Property<std::vector<int>, &get_GIFT_CLAIMED, &set_GIFT_CLAIMED> GIFT_CLAIMED{};
     // The date-time text of the last gift refresh (now, stored, when never stored or unreadable).
-    static constexpr Property<std::string, &get_LAST_AUTO_REFRESH_TIME, &set_LAST_AUTO_REFRESH_TIME> LAST_AUTO_REFRESH_TIME{};
+    static constexpr Property<std::string, &get_LAST_AUTO_REFRESH_TIME, &set_LAST_AUTO_REFRESH_TIME>
+        LAST_AUTO_REFRESH_TIME{};
     // The date-time text of the last free spin (now - 100 days, stored, when never stored or unreadable).
     static constexpr Property<std::string, &get_LAST_SPIN, &set_LAST_SPIN> LAST_SPIN{};
     static constexpr Property<int, &get_SPIN_COUNT, &set_SPIN_COUNT> SPIN_COUNT{};

@@ -66,7 +66,9 @@ std::array<int, 4> RestoredRecord(int id, const std::vector<int>& upgrades) {
         changed |= level != record[i];
         record[i] = level;
     }
-    if (changed) eng::Log::Warning("Cloud restore: hero {} has upgrades out of range; restoring them as {}", id, ProfileEncoding::JoinInts(record));
+    if (changed)
+        eng::Log::Warning("Cloud restore: hero {} has upgrades out of range; restoring them as {}", id,
+                          ProfileEncoding::JoinInts(record));
     return record;
 }
 
@@ -80,7 +82,9 @@ std::array<int, 4> RestoredSkins(int id, const std::vector<int>& skins) {
         changed |= flag != flags[i];
         flags[i] = flag;
     }
-    if (changed) eng::Log::Warning("Cloud restore: hero {} has skin flags out of range; restoring them as {}", id, ProfileEncoding::JoinInts(flags));
+    if (changed)
+        eng::Log::Warning("Cloud restore: hero {} has skin flags out of range; restoring them as {}", id,
+                          ProfileEncoding::JoinInts(flags));
     return flags;
 }
 
@@ -122,14 +126,16 @@ void RestoreLevels(const std::vector<Config::VirtualLevelData>& levels, Config::
         }
         if (v.starCount) {
             if (v.starCount->size() != static_cast<size_t>(kLevelsPerMap)) {
-                eng::Log::Warning("Cloud restore: map {} (difficulty {}) has {} star entries, not {}; its stars are kept",
-                                  v.map, d, v.starCount->size(), kLevelsPerMap);
+                eng::Log::Warning(
+                    "Cloud restore: map {} (difficulty {}) has {} star entries, not {}; its stars are kept", v.map, d,
+                    v.starCount->size(), kLevelsPerMap);
             } else {
                 std::vector<int> stars = *v.starCount;
                 for (int& s : stars) {
                     const int clamped = std::clamp(s, 0, kMaxStars);
                     if (clamped != s)
-                        eng::Log::Warning("Cloud restore: map {} (difficulty {}) has {} stars on a level; restoring {}", v.map, d, s, clamped);
+                        eng::Log::Warning("Cloud restore: map {} (difficulty {}) has {} stars on a level; restoring {}",
+                                          v.map, d, s, clamped);
                     s = clamped;
                 }
                 Config::SetMapStar(v.map, d, stars);
@@ -154,12 +160,15 @@ void Config::UpdatePlayerData() {
     if (image.Gem) RestoreBalance(keys::gem, *image.Gem, GEM_DATA);
     if (image.UnlockedLevelNormal) {
         if (*image.UnlockedLevelNormal < 0)
-            eng::Log::Warning("Cloud restore: {} is {}; restoring 0", UNLOCKED_LEVEL_NORMAL_DATA, *image.UnlockedLevelNormal);
+            eng::Log::Warning("Cloud restore: {} is {}; restoring 0", UNLOCKED_LEVEL_NORMAL_DATA,
+                              *image.UnlockedLevelNormal);
         // Through the setter: its clamp and the boss counter apply as to any unlock.
         LEVEL_NORMAL_UNLOCKED = RestoredLevel(*image.UnlockedLevelNormal, UNLOCKED_LEVEL_NORMAL_DATA);
     }
-    if (image.UnlockedLevelHard) RestoreDifficultyUnlock(keys::hardLevelUnlocked, *image.UnlockedLevelHard, UNLOCKED_LEVEL_HARD_DATA);
-    if (image.UnlockedLevelHell) RestoreDifficultyUnlock(keys::hellLevelUnlocked, *image.UnlockedLevelHell, UNLOCKED_LEVEL_HELL_DATA);
+    if (image.UnlockedLevelHard)
+        RestoreDifficultyUnlock(keys::hardLevelUnlocked, *image.UnlockedLevelHard, UNLOCKED_LEVEL_HARD_DATA);
+    if (image.UnlockedLevelHell)
+        RestoreDifficultyUnlock(keys::hellLevelUnlocked, *image.UnlockedLevelHell, UNLOCKED_LEVEL_HELL_DATA);
     if (image.Characters) RestoreHeroes(*image.Characters);
     if (image.NormalLevels) RestoreLevels(*image.NormalLevels, LevelDifficulty::Normal);
     if (image.HardLevels) RestoreLevels(*image.HardLevels, LevelDifficulty::Hard);

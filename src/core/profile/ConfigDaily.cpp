@@ -51,7 +51,8 @@ Config::DailyQuestConfig ReadDailyQuest(DailyQuestType type) {
     const std::string text = GetText(key, "");
     std::optional<Config::DailyQuestConfig> stored = Config::DailyQuestConfig::FromJson(text);
     if (!stored) {
-        eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a daily-quest record; reading no progress", key, eng::Log::Excerpt(text));
+        eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a daily-quest record; reading no progress", key,
+                          eng::Log::Excerpt(text));
         return record;
     }
     // The record is filed by its own type; one filed under another key would move progress elsewhere.
@@ -109,7 +110,8 @@ std::string Config::get_LOGIN_DATE() {
     const std::string text = GetText(key, "");
     const std::optional<DateTime> stored = DateTimeText::Parse(text);
     if (!stored) {
-        eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a date and time; reading yesterday", key, eng::Log::Excerpt(text));
+        eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a date and time; reading yesterday", key,
+                          eng::Log::Excerpt(text));
         return DateTimeText::Format(now - kOneDay);
     }
     // A date ahead of now (left by a clock set forward) would hold the daily reset back until that day.
@@ -196,7 +198,8 @@ std::string Config::GetDailyQuest(DailyQuestType type) { return ReadDailyQuest(t
 
 void Config::SetDailyQuest(const DailyQuestConfig& dailyQuest) {
     if (!ValidQuestType(dailyQuest.DailyQuestType)) {
-        eng::Log::Warning("Profile: no daily quest of type {}; nothing stored", static_cast<int>(dailyQuest.DailyQuestType));
+        eng::Log::Warning("Profile: no daily quest of type {}; nothing stored",
+                          static_cast<int>(dailyQuest.DailyQuestType));
         return;
     }
     SetText(DailyQuestKey(dailyQuest.DailyQuestType), dailyQuest.ToJson());
@@ -220,7 +223,8 @@ void Config::CheckCanClaimRewardDailyQuest(DailyQuestType type) {
     const DailyQuestSO* quest = catalogue ? catalogue->GetDailyQuestByType(type) : nullptr;
     if (!quest) {
         // Without its goal the check cannot run; the badge stays as it is.
-        if (catalogue) eng::Log::Warning("Profile: no daily quest asset of type {}; its badge is not checked", EnumName(type));
+        if (catalogue)
+            eng::Log::Warning("Profile: no daily quest asset of type {}; its badge is not checked", EnumName(type));
         else eng::Log::Debug("Profile: no catalogue; daily quest {} not checked", EnumName(type));
         return;
     }
@@ -265,7 +269,9 @@ void Config::CheckCanClaimRewardAchievement(GoalType type) {
     const ProfileCatalogue* catalogue = Catalogue();
     const AchievementSO* achievement = catalogue ? catalogue->GetAchievementByType(type) : nullptr;
     if (!achievement || achievement->milestones.empty()) {
-        if (catalogue) eng::Log::Warning("Profile: no achievement with milestones for {}; its badge is not checked", EnumName(type));
+        if (catalogue)
+            eng::Log::Warning("Profile: no achievement with milestones for {}; its badge is not checked",
+                              EnumName(type));
         else eng::Log::Debug("Profile: no catalogue; achievement {} not checked", EnumName(type));
         return;
     }
@@ -282,15 +288,21 @@ std::vector<std::string> Config::get_GIFT_SKINS() {
     return ProfileEncoding::SplitTextList(GetText(std::string(keys::giftSkins.name), keys::giftSkins.fallback));
 }
 
-std::vector<int> Config::get_GIFT_ADS_COUNT() { return GetIntList(std::string(keys::giftAdsCount.name), keys::giftAdsCount.fallback); }
+std::vector<int> Config::get_GIFT_ADS_COUNT() {
+    return GetIntList(std::string(keys::giftAdsCount.name), keys::giftAdsCount.fallback);
+}
 void Config::set_GIFT_ADS_COUNT(std::vector<int> value) { SetIntList(std::string(keys::giftAdsCount.name), value); }
-std::vector<int> Config::get_GIFT_CLAIMED() { return GetIntList(std::string(keys::giftClaimed.name), keys::giftClaimed.fallback); }
+std::vector<int> Config::get_GIFT_CLAIMED() {
+    return GetIntList(std::string(keys::giftClaimed.name), keys::giftClaimed.fallback);
+}
 void Config::set_GIFT_CLAIMED(std::vector<int> value) { SetIntList(std::string(keys::giftClaimed.name), value); }
 
 bool Config::GetUnlockFrameGift(int slotNum) {
     return GetBoolText(keys::KeyOf(keys::unlockFrameGift.name, slotNum), keys::unlockFrameGift.fallback);
 }
-void Config::SetUnlockFrameGift(int slotNum, bool value) { SetBoolText(keys::KeyOf(keys::unlockFrameGift.name, slotNum), value); }
+void Config::SetUnlockFrameGift(int slotNum, bool value) {
+    SetBoolText(keys::KeyOf(keys::unlockFrameGift.name, slotNum), value);
+}
 
 std::string Config::get_LAST_AUTO_REFRESH_TIME() {
     const std::string key(keys::lastRefreshTime.name);
@@ -340,7 +352,9 @@ void Config::set_DAILY_REWARD_INDEX(int value) {
 }
 
 int Config::get_DAILY_REWARD_CYCLE_COUNT() { return Get(keys::dailyRewardCycleCount); }
-std::string Config::get_DAILY_REWARD_SKIN() { return GetText(std::string(keys::dailyRewardSkin.name), keys::dailyRewardSkin.fallback); }
+std::string Config::get_DAILY_REWARD_SKIN() {
+    return GetText(std::string(keys::dailyRewardSkin.name), keys::dailyRewardSkin.fallback);
+}
 void Config::set_DAILY_REWARD_SKIN(std::string value) { SetText(std::string(keys::dailyRewardSkin.name), value); }
 bool Config::get_LOTTERY_OPENED() { return Get(keys::lotteryOpened); }
 

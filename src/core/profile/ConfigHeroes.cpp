@@ -77,7 +77,9 @@ int UpgradedStat(float factor, int base, int perLevel, int level) {
 std::vector<int> Config::get_OWNED_CHARACTERS() {
     return GetIntList(std::string(keys::ownedCharacters.name), keys::ownedCharacters.fallback);
 }
-void Config::set_OWNED_CHARACTERS(std::vector<int> value) { SetIntList(std::string(keys::ownedCharacters.name), value); }
+void Config::set_OWNED_CHARACTERS(std::vector<int> value) {
+    SetIntList(std::string(keys::ownedCharacters.name), value);
+}
 
 bool Config::CheckOwnedCharacter(int _id) {
     const std::vector<int> owned = OWNED_CHARACTERS;
@@ -102,7 +104,8 @@ int Config::get_EQUIPPED_CHARACTER() {
     // A hero the catalogue does not know would leave the level without a hero: play the default one.
     const ProfileCatalogue* catalogue = Catalogue();
     if (!catalogue || catalogue->GetCharacterByID(id)) return id;
-    const int fallback = catalogue->GetCharacterByID(keys::equippedCharacter.fallback) ? keys::equippedCharacter.fallback : 0;
+    const int fallback =
+        catalogue->GetCharacterByID(keys::equippedCharacter.fallback) ? keys::equippedCharacter.fallback : 0;
     ProfileRanges::ReportOutOfRange(std::string(trying ? keys::tryCharacter.name : keys::equippedCharacter.name),
                                     std::to_string(id), std::to_string(fallback));
     return fallback;
@@ -145,7 +148,9 @@ void Config::SetCharacterUpgrade(int _id, std::span<const int> _upgrade) { SetIn
 
 int Config::GetEvolve(int _id) { return GetCharacterUpgrade(_id)[kEvolveSlot]; }
 
-int Config::GetCharacterFragment(int _id) { return GetInt(keys::KeyOf(keys::fragmentStats.name, _id), keys::fragmentStats.fallback); }
+int Config::GetCharacterFragment(int _id) {
+    return GetInt(keys::KeyOf(keys::fragmentStats.name, _id), keys::fragmentStats.fallback);
+}
 void Config::SetCharacterFragment(int _id, int _count) { SetInt(keys::KeyOf(keys::fragmentStats.name, _id), _count); }
 
 int Config::GetEvolveRequirement(int _id) {
@@ -326,7 +331,8 @@ std::vector<std::string> Config::GetUnownedSkin(int _id) {
 }
 
 int Config::GetCurrentSkin(int _id) {
-    return ProfileRanges::GetInRange(keys::KeyOf(keys::currentSkin.name, _id), keys::currentSkin.fallback, 0, kSkinCount - 1);
+    return ProfileRanges::GetInRange(keys::KeyOf(keys::currentSkin.name, _id), keys::currentSkin.fallback, 0,
+                                     kSkinCount - 1);
 }
 void Config::SetCurrentSkin(int _id, int _skin) { SetInt(keys::KeyOf(keys::currentSkin.name, _id), _skin); }
 

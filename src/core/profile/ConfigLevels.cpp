@@ -75,7 +75,8 @@ void Config::set_CURRENT_LEVEL(int value) { Set(keys::currentLevel, value); }
 int Config::get_CURRENT_MAP() { return GetInRange(keys::currentMap, 0, MapCount() - 1); }
 void Config::set_CURRENT_MAP(int value) { Set(keys::currentMap, value); }
 Config::LevelDifficulty Config::get_CURRENT_DIFFICULTY() {
-    return static_cast<LevelDifficulty>(GetInRange(keys::currentDifficulty, 0, static_cast<int>(LevelDifficulty::Hell)));
+    return static_cast<LevelDifficulty>(
+        GetInRange(keys::currentDifficulty, 0, static_cast<int>(LevelDifficulty::Hell)));
 }
 void Config::set_CURRENT_DIFFICULTY(LevelDifficulty value) { Set(keys::currentDifficulty, static_cast<int>(value)); }
 
@@ -99,9 +100,13 @@ void Config::set_LEVEL_NORMAL_UNLOCKED(int value) {
 }
 
 int Config::get_LEVEL_HARD_UNLOCKED() { return GetClamped(keys::hardLevelUnlocked, -1, MAX_LEVEL); }
-void Config::set_LEVEL_HARD_UNLOCKED(int value) { Set(keys::hardLevelUnlocked, std::clamp(value, 0, std::max(MAX_LEVEL, 0))); }
+void Config::set_LEVEL_HARD_UNLOCKED(int value) {
+    Set(keys::hardLevelUnlocked, std::clamp(value, 0, std::max(MAX_LEVEL, 0)));
+}
 int Config::get_LEVEL_HELL_UNLOCKED() { return GetClamped(keys::hellLevelUnlocked, -1, MAX_LEVEL); }
-void Config::set_LEVEL_HELL_UNLOCKED(int value) { Set(keys::hellLevelUnlocked, std::clamp(value, 0, std::max(MAX_LEVEL, 0))); }
+void Config::set_LEVEL_HELL_UNLOCKED(int value) {
+    Set(keys::hellLevelUnlocked, std::clamp(value, 0, std::max(MAX_LEVEL, 0)));
+}
 
 int Config::GetDifficultyUnlockedLevel(LevelDifficulty _difficulty) {
     switch (_difficulty) {
@@ -143,7 +148,9 @@ Config::StarQuestConfig Config::GetStarQuest(int _map, int _difficulty) {
     if (Has(key)) {
         const std::string text = GetText(key, "");
         if (std::optional<StarQuestConfig> stored = StarQuestConfig::FromJson(text)) record = *stored;
-        else eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a star-quest record; reading no claims", key, eng::Log::Excerpt(text));
+        else
+            eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a star-quest record; reading no claims", key,
+                              eng::Log::Excerpt(text));
     }
     record.Loot = sum;
     return record;

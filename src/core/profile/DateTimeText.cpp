@@ -74,8 +74,8 @@ std::optional<DateTime> FromUtc(const Fields& f, int offsetSeconds) {
 
 std::string Format(DateTime time) {
     const std::tm t = LocalFields(time);
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900, t.tm_hour, t.tm_min,
-                       t.tm_sec);
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900, t.tm_hour,
+                       t.tm_min, t.tm_sec);
 }
 
 std::optional<DateTime> Parse(std::string_view text) {
@@ -95,16 +95,17 @@ std::string FormatIso8601(DateTime time) {
     const std::tm t = LocalFields(time);
     const long offset = t.tm_gmtoff;
     const long magnitude = offset < 0 ? -offset : offset;
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{:02}:{:02}", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
-                       t.tm_min, t.tm_sec, offset < 0 ? '-' : '+', magnitude / 3600, (magnitude % 3600) / 60);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{:02}:{:02}", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                       t.tm_hour, t.tm_min, t.tm_sec, offset < 0 ? '-' : '+', magnitude / 3600,
+                       (magnitude % 3600) / 60);
 }
 
 std::optional<DateTime> ParseIso8601(std::string_view text) {
     text = ProfileEncoding::Trim(text);
     // yyyy-MM-ddTHH:mm:ss[.fffffff][Z|±hh:mm]
     Fields f;
-    if (text.size() < 19 || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != 't') || text[13] != ':' ||
-        text[16] != ':')
+    if (text.size() < 19 || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != 't') ||
+        text[13] != ':' || text[16] != ':')
         return std::nullopt;
     if (!Digits(text, 0, 4, f.year) || !Digits(text, 5, 2, f.month) || !Digits(text, 8, 2, f.day) ||
         !Digits(text, 11, 2, f.hour) || !Digits(text, 14, 2, f.minute) || !Digits(text, 17, 2, f.second))
@@ -136,7 +137,8 @@ std::optional<DateTime> ParseIso8601(std::string_view text) {
 
 std::chrono::year_month_day LocalDate(DateTime time) {
     const std::tm t = LocalFields(time);
-    return year_month_day{year{t.tm_year + 1900}, month{static_cast<unsigned>(t.tm_mon + 1)}, day{static_cast<unsigned>(t.tm_mday)}};
+    return year_month_day{year{t.tm_year + 1900}, month{static_cast<unsigned>(t.tm_mon + 1)},
+                          day{static_cast<unsigned>(t.tm_mday)}};
 }
 
 } // namespace game::DateTimeText

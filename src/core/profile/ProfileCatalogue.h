@@ -29,7 +29,9 @@ public:
 
     int CharacterCount() const override { return static_cast<int>(catalogue_.charactersList.size()); }
     const ScriptableCharacter* GetCharacterByID(int id) const override { return catalogue_.GetCharacterByID(id); }
-    const AchievementSO* GetAchievementByType(GoalType type) const override { return catalogue_.GetAchievementByType(type); }
+    const AchievementSO* GetAchievementByType(GoalType type) const override {
+        return catalogue_.GetAchievementByType(type);
+    }
     const DailyQuestSO* GetDailyQuestByType(GameConst::DailyQuestType type) const override {
         return catalogue_.GetDailyQuestByType(type);
     }

@@ -16,7 +16,8 @@ namespace {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -39,7 +40,8 @@ bool SplitInts(std::string_view text, std::vector<std::optional<int>>& items) {
     size_t start = 0;
     for (;;) {
         const size_t bar = text.find('|', start);
-        const std::string_view item = text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+        const std::string_view item =
+            text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
         if (item.empty()) {
             items.emplace_back();
         } else {

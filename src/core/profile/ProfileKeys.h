@@ -8,15 +8,29 @@
 namespace game::ProfileKeys {
 
 // A signed 32-bit int.
-struct IntKey { std::string_view name; int fallback; };
+struct IntKey {
+    std::string_view name;
+    int fallback;
+};
 // A boolean kept as int 1 or 0; any int but 0 reads as true.
-struct FlagKey { std::string_view name; bool fallback; };
+struct FlagKey {
+    std::string_view name;
+    bool fallback;
+};
 // A boolean kept as the text "True" or "False".
-struct BoolTextKey { std::string_view name; std::string_view fallback; };
+struct BoolTextKey {
+    std::string_view name;
+    std::string_view fallback;
+};
 // A text: "|"-joined ints, texts or hero-skin pairs, JSON or plain text.
-struct TextKey { std::string_view name; std::string_view fallback; };
+struct TextKey {
+    std::string_view name;
+    std::string_view fallback;
+};
 // A date-time text (DateTimeText); its default is computed from now where it is read.
-struct DateKey { std::string_view name; };
+struct DateKey {
+    std::string_view name;
+};
 
 // ---- wallet, keys and energy
 inline constexpr IntKey gold{"gold", 125};
@@ -47,9 +61,9 @@ inline constexpr TextKey ownedCharacters{"owned_characters", ""};
 inline constexpr IntKey equippedCharacter{"equipped_character", 4};
 inline constexpr IntKey tryCharacter{"try_character", -1};
 inline constexpr TextKey upgradeStats{"upgrade_stats_", "0|0|0|0"}; // + hero id
-inline constexpr IntKey fragmentStats{"fragment_stats_", 0};         // + hero id
-inline constexpr TextKey ownedSkin{"owned_skin_", "1|0|0|0"};        // + hero id
-inline constexpr IntKey currentSkin{"current_skin_", 0};             // + hero id
+inline constexpr IntKey fragmentStats{"fragment_stats_", 0};        // + hero id
+inline constexpr TextKey ownedSkin{"owned_skin_", "1|0|0|0"};       // + hero id
+inline constexpr IntKey currentSkin{"current_skin_", 0};            // + hero id
 inline constexpr IntKey trySkin{"try_skin", -1};
 inline constexpr TextKey allCharacter{"all_character", ""};
 
@@ -68,8 +82,8 @@ inline constexpr int achievementIndexFallback = 0;
 inline constexpr FlagKey canClaimRewardAchievement{"can_claim_reward_achievement", false};
 
 // ---- daily systems
-inline constexpr DateKey dateLogin{"date_login"};                 // yesterday, not stored
-inline constexpr TextKey dailyQuest{"daily_quest_", ""};          // + DailyQuestType member name; JSON
+inline constexpr DateKey dateLogin{"date_login"};        // yesterday, not stored
+inline constexpr TextKey dailyQuest{"daily_quest_", ""}; // + DailyQuestType member name; JSON
 inline constexpr IntKey dailyQuestPoint{"daily_quest_point", 0};
 inline constexpr FlagKey dailyChestPoint1{"daily_chest_point_1", true};
 inline constexpr FlagKey dailyChestPoint2{"daily_chest_point_2", true};
@@ -95,10 +109,10 @@ inline constexpr FlagKey spinMilestone{"spin_milestone_", false}; // + milestone
 inline constexpr FlagKey lotteryOpened{"lottery_opened", false};
 
 // ---- offers and entitlements
-inline constexpr FlagKey noAds{"no_ads", false};                 // 0 stored by the first read
-inline constexpr BoolTextKey subscribe{"subscribe", "False"};    // "False" stored by the first read
-inline constexpr BoolTextKey specialOffer{"special_offer_", "False"};                  // + offer id
-inline constexpr BoolTextKey hadShowSpecialOffer{"had_show_special_offer_", "False"};  // + offer id
+inline constexpr FlagKey noAds{"no_ads", false};                      // 0 stored by the first read
+inline constexpr BoolTextKey subscribe{"subscribe", "False"};         // "False" stored by the first read
+inline constexpr BoolTextKey specialOffer{"special_offer_", "False"}; // + offer id
+inline constexpr BoolTextKey hadShowSpecialOffer{"had_show_special_offer_", "False"}; // + offer id
 inline constexpr TextKey specialOfferIdShowing{"special_offer_id_showing", "{}"};
 inline constexpr BoolTextKey gemPack1{"gem_pack_1", "False"};
 inline constexpr BoolTextKey gemPack2{"gem_pack_2", "False"};

@@ -21,7 +21,8 @@ std::set<std::pair<std::string, std::string>>& Reported() {
 
 void ReportOutOfRange(const std::string& key, const std::string& stored, const std::string& used) {
     if (!Reported().emplace(key, stored).second) return;
-    eng::Log::Warning("Profile: \"{}\" holds {}, outside what the game can use; reading {}", key, eng::Log::Excerpt(stored), used);
+    eng::Log::Warning("Profile: \"{}\" holds {}, outside what the game can use; reading {}", key,
+                      eng::Log::Excerpt(stored), used);
 }
 
 void ForgetReported() { Reported().clear(); }

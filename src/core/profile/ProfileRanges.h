@@ -10,11 +10,15 @@ namespace game::ProfileRanges {
 
 // The stored int when it lies in lo..hi, else `fallback`.
 int GetInRange(const std::string& key, int fallback, int lo, int hi);
-inline int GetInRange(const ProfileKeys::IntKey& k, int lo, int hi) { return GetInRange(std::string(k.name), k.fallback, lo, hi); }
+inline int GetInRange(const ProfileKeys::IntKey& k, int lo, int hi) {
+    return GetInRange(std::string(k.name), k.fallback, lo, hi);
+}
 
 // The stored int moved into lo..hi.
 int GetClamped(const std::string& key, int fallback, int lo, int hi);
-inline int GetClamped(const ProfileKeys::IntKey& k, int lo, int hi) { return GetClamped(std::string(k.name), k.fallback, lo, hi); }
+inline int GetClamped(const ProfileKeys::IntKey& k, int lo, int hi) {
+    return GetClamped(std::string(k.name), k.fallback, lo, hi);
+}
 
 // Reports a value that is read as `used` instead of `stored` (once per key and stored value).
 void ReportOutOfRange(const std::string& key, const std::string& stored, const std::string& used);

@@ -22,11 +22,14 @@ bool GetBoolText(const std::string& key, std::string_view fallback) {
     if (!Has(key)) return fallbackValue;
     const std::string text = Config::Store().GetString(key, std::string(fallback));
     if (const std::optional<bool> value = ProfileEncoding::ParseBoolText(text)) return *value;
-    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not True or False; reading {}", key, eng::Log::Excerpt(text), fallback);
+    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not True or False; reading {}", key, eng::Log::Excerpt(text),
+                      fallback);
     return fallbackValue;
 }
 
-void SetBoolText(const std::string& key, bool value) { Config::Store().SetString(key, ProfileEncoding::BoolText(value)); }
+void SetBoolText(const std::string& key, bool value) {
+    Config::Store().SetString(key, ProfileEncoding::BoolText(value));
+}
 
 std::string GetText(const std::string& key, std::string_view fallback) {
     return Config::Store().GetString(key, std::string(fallback));
@@ -37,16 +40,20 @@ void SetText(const std::string& key, const std::string& value) { Config::Store()
 std::vector<int> GetIntList(const std::string& key, std::string_view fallback) {
     const std::string text = GetText(key, fallback);
     if (std::optional<std::vector<int>> list = ProfileEncoding::ParseIntList(text)) return std::move(*list);
-    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a list of ints; reading \"{}\"", key, eng::Log::Excerpt(text), fallback);
+    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a list of ints; reading \"{}\"", key, eng::Log::Excerpt(text),
+                      fallback);
     return ProfileEncoding::ParseIntList(fallback).value_or(std::vector<int>{});
 }
 
-void SetIntList(const std::string& key, std::span<const int> values) { SetText(key, ProfileEncoding::JoinInts(values)); }
+void SetIntList(const std::string& key, std::span<const int> values) {
+    SetText(key, ProfileEncoding::JoinInts(values));
+}
 
 std::array<int, 4> GetIntList4(const std::string& key, std::string_view fallback) {
     const std::string text = GetText(key, fallback);
     if (std::optional<std::array<int, 4>> slots = ProfileEncoding::ParseFixedIntList<4>(text)) return *slots;
-    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a list of ints; reading \"{}\"", key, eng::Log::Excerpt(text), fallback);
+    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a list of ints; reading \"{}\"", key, eng::Log::Excerpt(text),
+                      fallback);
     return ProfileEncoding::ParseFixedIntList<4>(fallback).value_or(std::array<int, 4>{});
 }
 
@@ -54,7 +61,8 @@ std::optional<DateTime> GetDate(const std::string& key) {
     if (!Has(key)) return std::nullopt;
     const std::string text = GetText(key, "");
     if (std::optional<DateTime> time = DateTimeText::Parse(text)) return time;
-    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a date and time; reading it as never stored", key, eng::Log::Excerpt(text));
+    eng::Log::Warning("Profile: \"{}\" holds \"{}\", not a date and time; reading it as never stored", key,
+                      eng::Log::Excerpt(text));
     return std::nullopt;
 }
 

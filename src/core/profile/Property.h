@@ -8,8 +8,7 @@
 
 namespace game {
 
-template <class T, auto Getter, auto Setter>
-class Property {
+template <class T, auto Getter, auto Setter> class Property {
 public:
     using value_type = T;
 
@@ -38,8 +37,7 @@ private:
 };
 
 // A property that is only read.
-template <class T, auto Getter>
-class ReadOnlyProperty {
+template <class T, auto Getter> class ReadOnlyProperty {
 public:
     using value_type = T;
 
@@ -48,8 +46,7 @@ public:
 };
 
 // A property that is only written.
-template <class T, auto Setter>
-class WriteOnlyProperty {
+template <class T, auto Setter> class WriteOnlyProperty {
 public:
     using value_type = T;
 

@@ -40,8 +40,8 @@ TimeServerSetting ResolveTimeServer(const nlohmann::json& settings, const std::s
     std::string error;
     if (auto it = settings.find("timeServer"); it != settings.end()) {
         if (!it->is_string() || !ParseTimeServer(it->get<std::string>(), setting, error))
-            eng::Log::Warning("Settings: timeServer is not HOST[:PORT] ({}); using {}:{}", error.empty() ? it->dump() : error,
-                              setting.host, setting.port);
+            eng::Log::Warning("Settings: timeServer is not HOST[:PORT] ({}); using {}:{}",
+                              error.empty() ? it->dump() : error, setting.host, setting.port);
     }
     if (auto it = settings.find("offline"); it != settings.end()) {
         if (it->is_boolean()) setting.offline = it->get<bool>();

@@ -12,9 +12,7 @@
 namespace game::JsonHelper {
 
 // The wrapper record: one public field, Items.
-template <class T> struct Wrapper {
-    std::vector<T> Items;
-};
+template <class T> struct Wrapper { std::vector<T> Items; };
 
 // The items of a wrapper text; none when the text has no "Items" key, is not JSON, or an item does not
 // read as a T (the last two with a log line).

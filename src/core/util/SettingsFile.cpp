@@ -7,7 +7,9 @@
 
 namespace game::SettingsFile {
 
-std::string PathIn(const std::string& userDataDir) { return (std::filesystem::path(userDataDir) / "settings.json").string(); }
+std::string PathIn(const std::string& userDataDir) {
+    return (std::filesystem::path(userDataDir) / "settings.json").string();
+}
 
 nlohmann::json Read(const std::string& userDataDir) {
     const std::string path = PathIn(userDataDir);

@@ -33,7 +33,9 @@ const Skill& BossBase::SkillOf(BossPhase phase) const {
     return FirstSkillData;
 }
 
-bool BossBase::SkillReady() const { return static_cast<float>(eng::Time::time()) - lastSkillTime > currentSkill->cooldownTime; }
+bool BossBase::SkillReady() const {
+    return static_cast<float>(eng::Time::time()) - lastSkillTime > currentSkill->cooldownTime;
+}
 
 void BossBase::RotateToPlayer() {
     eng::GameObject* hero = Hero();
@@ -130,7 +132,8 @@ eng::Routine BossBase::WalkIn(float stopDistance, std::string sound, bool shake)
         st->PlayNewStableAnimation();
     }
     if (eng::Rigidbody2D* body = rigidbody2D.Get()) body->SetSimulated(false);
-    if (moveSpeed <= 0) eng::Log::Warning("Boss {}: moveSpeed {} cannot walk in; it steps to its place", name(), moveSpeed);
+    if (moveSpeed <= 0)
+        eng::Log::Warning("Boss {}: moveSpeed {} cannot walk in; it steps to its place", name(), moveSpeed);
 
     // Left along x by game time; the last step lands on the walk target, never beyond it.
     for (;;) {
@@ -187,7 +190,8 @@ PlayerStats* BossBase::SweepBox(eng::Vector2 size, bool mirrored) const {
         origin = {p.x + attackCastOffset.x * (r.x + u.x), p.y + attackCastOffset.y * (r.y + u.y)};
     }
     const eng::Vector3 forward = Forward();
-    const eng::RaycastHit2D hit = eng::Physics2D::BoxCast(origin, size, 0, {forward.x, forward.y}, attackCastDistance, attackMask);
+    const eng::RaycastHit2D hit =
+        eng::Physics2D::BoxCast(origin, size, 0, {forward.x, forward.y}, attackCastDistance, attackMask);
     if (!hit) return nullptr;
     // A mirrored box asks for the hero's own tag; the other form for anything of the hero's.
     if (mirrored && !hit.collider->CompareTag("Player")) return nullptr;
@@ -195,7 +199,8 @@ PlayerStats* BossBase::SweepBox(eng::Vector2 size, bool mirrored) const {
 }
 
 void BossBase::HitHero(PlayerStats* hero, int damage) const {
-    if (hero) hero->GetHit(transform().position(), damage, kMeleeKnockback, 0, false, PlayerStats::DEAD_CAUSE::Unidentified);
+    if (hero)
+        hero->GetHit(transform().position(), damage, kMeleeKnockback, 0, false, PlayerStats::DEAD_CAUSE::Unidentified);
 }
 
 eng::GameObject* BossBase::TakeFromPool(const char* tag) const {

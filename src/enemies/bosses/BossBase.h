@@ -34,32 +34,36 @@ public:
     BossBase() { isBoss_ = true; }
 
     // ---- designer values
-    std::string bossDeadSFX;                 // sound group played once at death
-    bool isVulnerable = false;               // true: the boss CAN be hit (false through the entrance)
-    float FirstPhaseThresholdPercentage = 0; // share of maxHP below which phase 2 begins
+    std::string bossDeadSFX;                  // sound group played once at death
+    bool isVulnerable = false;                // true: the boss CAN be hit (false through the entrance)
+    float FirstPhaseThresholdPercentage = 0;  // share of maxHP below which phase 2 begins
     float SecondPhaseThresholdPercentage = 0; // share of maxHP below which phase 3 begins
-    eng::ShakePresetRef introShake;          // optional, played as the entrance starts
-    float attackCastDistance = 0;            // sweep length of every box hit
-    eng::Vector2 attackCastOffset;           // box origin from the boss
-    eng::Vector2 attackCastSize;             // box of the normal attack
-    eng::LayerMask attackMask;               // what a box hit can touch
+    eng::ShakePresetRef introShake;           // optional, played as the entrance starts
+    float attackCastDistance = 0;             // sweep length of every box hit
+    eng::Vector2 attackCastOffset;            // box origin from the boss
+    eng::Vector2 attackCastSize;              // box of the normal attack
+    eng::LayerMask attackMask;                // what a box hit can touch
     Skill FirstSkillData, SecondSkillData, ThirdSkillData;
     eng::Vector2 FirstSkillCastSize, SecondSkillCastSize;
-    eng::Handle<ObjectPooler> objectPooler;  // its own pool
+    eng::Handle<ObjectPooler> objectPooler; // its own pool
     eng::Handle<eng::GameObject> bulletSpawnPoint;
 
     // ---- the fight as it runs
-    bool isRight = false;                    // the boss stands right of the hero
+    bool isRight = false; // the boss stands right of the hero
     BossStage stage = BossStage::Waiting;
     eng::Handle<BossState> bossState;
     const Skill* currentSkill = &FirstSkillData; // the record of the current phase
     BossPhase currentPhase = BossPhase::Phase1;
-    float lastSkillTime = 0;                 // game time of the last skill turn
-    float currentRange = 0;                  // attack distance in use
+    float lastSkillTime = 0; // game time of the last skill turn
+    float currentRange = 0;  // attack distance in use
 
     bool isIntro() const { return stage == BossStage::Entrance; }
-    int FirstPhaseThreshold() const { return static_cast<int>(FirstPhaseThresholdPercentage * static_cast<float>(maxHP)); }
-    int SecondPhaseThreshold() const { return static_cast<int>(SecondPhaseThresholdPercentage * static_cast<float>(maxHP)); }
+    int FirstPhaseThreshold() const {
+        return static_cast<int>(FirstPhaseThresholdPercentage * static_cast<float>(maxHP));
+    }
+    int SecondPhaseThreshold() const {
+        return static_cast<int>(SecondPhaseThresholdPercentage * static_cast<float>(maxHP));
+    }
     // The phase for a number of hit points: strictly below a threshold moves on.
     static BossPhase PhaseFor(int hp, int firstThreshold, int secondThreshold);
     const Skill& SkillOf(BossPhase phase) const;

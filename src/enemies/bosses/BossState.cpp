@@ -40,7 +40,8 @@ void BossState::PlayNewStableAnimation() {
     case EnemyStates::Intro:
         state->SetAnimation(kBodyTrack, intro.name, introLoop);
         // The entrance ends any attack pose.
-        if (eng::TrackEntryPtr fade = state->AddEmptyAnimation(kAttackTrack, kFadeOutMix, 0)) fade->attachmentThreshold = 1;
+        if (eng::TrackEntryPtr fade = state->AddEmptyAnimation(kAttackTrack, kFadeOutMix, 0))
+            fade->attachmentThreshold = 1;
         break;
     default: state->SetAnimation(kBodyTrack, idle.name, true); break;
     }
@@ -56,7 +57,8 @@ void BossState::PlayAttackAnim() {
         // The damage event fires even while the attack is mixing out.
         entry->eventThreshold = 1;
     }
-    if (eng::TrackEntryPtr fade = state->AddEmptyAnimation(kAttackTrack, AttackMixOut(), 0)) fade->attachmentThreshold = 1;
+    if (eng::TrackEntryPtr fade = state->AddEmptyAnimation(kAttackTrack, AttackMixOut(), 0))
+        fade->attachmentThreshold = 1;
     if (aim) PlayOneShot(kAimTrack, aim, kFadeOutDelay);
 }
 

@@ -18,8 +18,8 @@ public:
     static constexpr float kWalkOutLimit = 10;
 
     eng::AnimationRef intro, firstSkill, secondSkill, thirdSkill, fourthSkill; // editor
-    eng::AnimationRef moveOuttro;   // editor, optional: the walk-out
-    eng::AnimationRef currentAtkAnim; // the attack chosen for the running turn
+    eng::AnimationRef moveOuttro;                                              // editor, optional: the walk-out
+    eng::AnimationRef currentAtkAnim;                                          // the attack chosen for the running turn
     bool introLoop = false;
 
     void PlayNewStableAnimation() override;

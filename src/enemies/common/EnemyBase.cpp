@@ -39,11 +39,14 @@ int RoundToInt(float x) {
 
 // One growth step of hit points: the new total is rounded (halves to even).
 int GrowHP(int hp) {
-    return RoundToInt(Float32::Add(static_cast<float>(hp), Float32::Mul(static_cast<float>(hp), EnemyBase::kGrowthPerStep)));
+    return RoundToInt(
+        Float32::Add(static_cast<float>(hp), Float32::Mul(static_cast<float>(hp), EnemyBase::kGrowthPerStep)));
 }
 
 // One growth step of damage: the increment is rounded (halves to even).
-int GrowDamage(int d) { return Saturating::Add(d, RoundToInt(Float32::Mul(static_cast<float>(d), EnemyBase::kGrowthPerStep))); }
+int GrowDamage(int d) {
+    return Saturating::Add(d, RoundToInt(Float32::Mul(static_cast<float>(d), EnemyBase::kGrowthPerStep)));
+}
 
 } // namespace
 
@@ -135,7 +138,8 @@ void EnemyBase::Update() {
     delayTimer -= dt;
     // Dormant while the hero is out of reach (planar distance) and shortly after it comes in.
     eng::GameObject* hero = Hero();
-    const bool inReach = hero && eng::Vector2::Distance(XY(transform().position()), XY(hero->transform().position())) <= searchRadius;
+    const bool inReach =
+        hero && eng::Vector2::Distance(XY(transform().position()), XY(hero->transform().position())) <= searchRadius;
     if (!inReach) {
         stunnedTimer = kWakeDelay;
         stunnedTimer -= dt;
@@ -159,7 +163,8 @@ void EnemyBase::OnBecameVisible() {
 
 void EnemyBase::OnBecameInvisible() {
     // The bus is gone when the whole run shuts down.
-    if (EventDispatcher* bus = EventDispatcher::TryInstance()) bus->PostEvent(EventID::TargetDisappeared, EventPayload(Center()));
+    if (EventDispatcher* bus = EventDispatcher::TryInstance())
+        bus->PostEvent(EventID::TargetDisappeared, EventPayload(Center()));
 }
 
 // ---------------------------------------------------------------- search, patrol, chase
@@ -226,7 +231,8 @@ void EnemyBase::MoveToTarget() {
 
 bool EnemyBase::IsTrap() {
     if (lm_TrapCheck.value == 0) return false;
-    const eng::Vector3 probe = transform().position() + transform().up() * kTrapProbeUp - transform().right() * kTrapProbeAhead;
+    const eng::Vector3 probe =
+        transform().position() + transform().up() * kTrapProbeUp - transform().right() * kTrapProbeAhead;
     const eng::Vector3 down = transform().up() * -1.0f;
     return static_cast<bool>(eng::Physics2D::Raycast(XY(probe), XY(down), kTrapProbeDepth, lm_TrapCheck));
 }
@@ -279,7 +285,9 @@ void EnemyBase::SetStunned(float _duration) {
     stunnedTimer = _duration;
 }
 
-float EnemyBase::GetHPPercentage() const { return maxHP != 0 ? static_cast<float>(currentHP) / static_cast<float>(maxHP) : 0.0f; }
+float EnemyBase::GetHPPercentage() const {
+    return maxHP != 0 ? static_cast<float>(currentHP) / static_cast<float>(maxHP) : 0.0f;
+}
 
 // ---------------------------------------------------------------- level scaling
 
@@ -317,14 +325,16 @@ void EnemyBase::TakeDmg(int _dmg, int _knockbackForce, bool _grenade) {
     (void)_knockbackForce;
     // Spawn protection and the dead drop the hit without a trace.
     if (isInvulnerable || Dead()) return;
-    if (GameManager* level = GameManager::Instance.Get()) level->PlayDmgPopup(transform().position() + transform().up() * kPopupHeight, _dmg);
+    if (GameManager* level = GameManager::Instance.Get())
+        level->PlayDmgPopup(transform().position() + transform().up() * kPopupHeight, _dmg);
     currentHP -= _dmg;
     AudioManager::Instance().PlaySound2D("EnemyTakeDmg", 1);
     if (currentHP > 0) {
         if (EnemyState* m = model.Get()) m->PlayGetHitAnim();
         return;
     }
-    if (eng::Rigidbody2D* body = rigidbody2D.Get()) body->AddForce(eng::Vector2{0, kDeathImpulse}, eng::ForceMode2D::Impulse);
+    if (eng::Rigidbody2D* body = rigidbody2D.Get())
+        body->AddForce(eng::Vector2{0, kDeathImpulse}, eng::ForceMode2D::Impulse);
     AudioManager::Instance().PlaySound2D("EnemyDie", 1);
     set_Dead(true);
     if (_grenade) EventDispatcher::Instance().PostEvent(EventID::KilledEnemyWithGrenade);

@@ -40,7 +40,7 @@ public:
     static constexpr float kTrapProbeDepth = 10;
 
     int maxHP = 0;
-    int currentHP = 0;      // may go below 0 on the killing hit
+    int currentHP = 0; // may go below 0 on the killing hit
     int baseHP = 0;
     int dmg = 0;
     int baseDmg = 0;
@@ -53,24 +53,24 @@ public:
     float attackDelay = 0;               // wind-up
     float attackDelaybetweenAttacks = 0; // cooldown
     float delayTimer = 0;
-    float updateInterval = 0;            // game-time seconds between searches
+    float updateInterval = 0; // game-time seconds between searches
     float lastUpdateTime = 0;
     eng::Handle<eng::GameObject> target;
-    eng::Vector3 lastUpdatedTargetPos;   // the chase point
+    eng::Vector3 lastUpdatedTargetPos; // the chase point
     bool dead = false;
     eng::Handle<eng::GameObject> weaponSprite; // thrown off at death
     float patrolCycleDuration = 0;
     float patrolDelay = 0;
     float patrolDelayTimer = 0;
     float patrolTimer = 0;
-    int patrolDirection = 1;             // +1 walks right
+    int patrolDirection = 1; // +1 walks right
     eng::Handle<EnemyState> model;
     float attackDuration = 0;
-    bool isInvulnerable = false;            // true: the enemy cannot be hit (spawn protection)
+    bool isInvulnerable = false; // true: the enemy cannot be hit (spawn protection)
     eng::Handle<eng::Rigidbody2D> rigidbody2D;
     bool attacking = false;
     float stunnedTimer = 0;
-    bool stunned = false;                // dormant or stunned
+    bool stunned = false; // dormant or stunned
     eng::LayerMask lm_TrapCheck;
 
     // ---- properties

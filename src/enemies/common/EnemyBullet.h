@@ -19,10 +19,10 @@ public:
     // What a projectile hands to the hero's hit.
     static constexpr int kKnockback = 1;
 
-    int dmg = 0;                                   // written by the shooter before each shot
+    int dmg = 0;                                    // written by the shooter before each shot
     eng::Handle<eng::ParticleSystem> bulletExplode; // editor: the hit effect, left in the world
-    eng::ShakePresetRef shakeProfile;              // editor, optional
-    bool rotateForward = false;                    // editor: turn along the motion
+    eng::ShakePresetRef shakeProfile;               // editor, optional
+    bool rotateForward = false;                     // editor: turn along the motion
     eng::Vector3 lastPos;
 
     void OnBecameInvisible() override;

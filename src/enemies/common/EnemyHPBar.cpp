@@ -34,7 +34,8 @@ void EnemyHPBar::SetFillAmount(float amount) {
 void EnemyHPBar::Update() {
     // An enemy whose component is gone (it died) reads as empty.
     EnemyBase* enemy = enemyBase.Get();
-    const float fill = enemy && enemy->maxHP != 0 ? static_cast<float>(enemy->currentHP) / static_cast<float>(enemy->maxHP) : 0.0f;
+    const float fill =
+        enemy && enemy->maxHP != 0 ? static_cast<float>(enemy->currentHP) / static_cast<float>(enemy->maxHP) : 0.0f;
     SetFillAmount(fill);
     const bool show = fill > 0 && fill < 1;
     if (eng::GameObject* bar = HPBar.Get(); bar && bar->activeSelf() != show) bar->SetActive(show);

@@ -15,10 +15,10 @@ class EnemyBase;
 class EnemyHPBar : public eng::Component {
     ENG_COMPONENT(EnemyHPBar)
 public:
-    eng::Handle<eng::GameObject> HPBar;       // editor: the visible bar
-    eng::Handle<eng::SpriteRenderer> HPFill;  // editor: a unit sprite at the bar's centre
+    eng::Handle<eng::GameObject> HPBar;      // editor: the visible bar
+    eng::Handle<eng::SpriteRenderer> HPFill; // editor: a unit sprite at the bar's centre
     eng::Handle<EnemyBase> enemyBase;
-    float fillWidth = 1;                      // editor: the fill's full width in world units
+    float fillWidth = 1; // editor: the fill's full width in world units
 
     // The fraction the fill shows, in [0, 1].
     float fillAmount() const { return fillAmount_; }

@@ -39,12 +39,15 @@ void EnemyRoom::Start() {
     members_.assign(waves.size(), {});
     for (size_t w = 0; w < waves.size(); ++w) {
         std::vector<EnemyToSpawn>& entries = waves[w].enemies;
-        std::stable_sort(entries.begin(), entries.end(), [](const EnemyToSpawn& a, const EnemyToSpawn& b) { return a.delay < b.delay; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const EnemyToSpawn& a, const EnemyToSpawn& b) { return a.delay < b.delay; });
         std::reverse(entries.begin(), entries.end());
         const size_t before = entries.size();
-        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const EnemyToSpawn& e) { return !e.enemy; }), entries.end());
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const EnemyToSpawn& e) { return !e.enemy; }),
+                      entries.end());
         if (entries.size() != before)
-            eng::Log::Warning("Room {}: wave {} lists {} entries without an enemy", gameObject().name(), w, before - entries.size());
+            eng::Log::Warning("Room {}: wave {} lists {} entries without an enemy", gameObject().name(), w,
+                              before - entries.size());
         for (EnemyToSpawn& entry : entries) {
             EnemyBase* enemy = entry.enemy.Get();
             enemy->gameObject().SetActive(false);
@@ -53,7 +56,8 @@ void EnemyRoom::Start() {
                 bossRoom = true;
             }
             std::vector<Member>& members = members_[w];
-            const bool known = std::any_of(members.begin(), members.end(), [enemy](const Member& m) { return m.enemy == enemy; });
+            const bool known =
+                std::any_of(members.begin(), members.end(), [enemy](const Member& m) { return m.enemy == enemy; });
             if (!known) members.push_back({enemy, &enemy->gameObject()});
         }
     }
@@ -66,7 +70,8 @@ void EnemyRoom::OnDestroy() {
     roomEntered = false;
     if (!listening_) return;
     listening_ = false;
-    if (EventDispatcher* bus = EventDispatcher::TryInstance()) bus->RemoveListener(EventID::KilledEnemy, _killedEnemyRef);
+    if (EventDispatcher* bus = EventDispatcher::TryInstance())
+        bus->RemoveListener(EventID::KilledEnemy, _killedEnemyRef);
 }
 
 // ---------------------------------------------------------------- entrance
@@ -153,8 +158,9 @@ void EnemyRoom::KilledEnemy(const EventPayload& payload) {
     // Only the current wave's own enemies count; kills elsewhere in the level never clear it.
     eng::Transform* killed = payload.AsTransform();
     const std::vector<Member>& members = members_[static_cast<size_t>(waveIndex)];
-    const bool own = killed && std::any_of(members.begin(), members.end(),
-                                           [killed](const Member& m) { return m.object.Get() == &killed->gameObject(); });
+    const bool own = killed && std::any_of(members.begin(), members.end(), [killed](const Member& m) {
+                         return m.object.Get() == &killed->gameObject();
+                     });
     if (!own) return;
     // Counted from who still stands, so a wave enemy that left the level without dying does not hold it.
     enemiesCount = StandingMembers();
@@ -208,6 +214,8 @@ int EnemyRoom::GetTotalEnemy() const {
     return n;
 }
 
-int EnemyRoom::GetRemainingEnemy() const { return static_cast<int>(gameObject().GetComponentsInChildren<EnemyBase>(true).size()); }
+int EnemyRoom::GetRemainingEnemy() const {
+    return static_cast<int>(gameObject().GetComponentsInChildren<EnemyBase>(true).size());
+}
 
 } // namespace game

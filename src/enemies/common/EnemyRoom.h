@@ -47,13 +47,13 @@ public:
         static void Reflect(eng::Fields<SpawnWave>& f) { f("enemies", &SpawnWave::enemies); }
     };
 
-    bool finalRoom = false;               // editor: clearing it wins the level
+    bool finalRoom = false; // editor: clearing it wins the level
     bool bossRoom = false;
-    eng::Handle<eng::CameraRooms> room;   // the camera area, on this object
-    std::vector<SpawnWave> waves;         // editor
+    eng::Handle<eng::CameraRooms> room; // the camera area, on this object
+    std::vector<SpawnWave> waves;       // editor
     int waveIndex = 0;
     eng::Handle<eng::Collider> collider2d; // the entrance trigger, on this object
-    int enemiesCount = 0;                 // deaths still needed to end the current wave
+    int enemiesCount = 0;                  // deaths still needed to end the current wave
     bool roomEntered = false;
     eng::Handle<eng::GameObject> blockers; // editor: shown while the fight lasts
     EventCallback _killedEnemyRef;

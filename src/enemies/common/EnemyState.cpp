@@ -13,7 +13,8 @@ ENG_REGISTER_COMPONENT(EnemyState, [](eng::Fields<EnemyState>& f) { EnemyState::
 // ---------------------------------------------------------------- the attack action
 
 void EnemyState::Action::Remove(const void* key) {
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [key](const Call& c) { return c.key == key; }), calls_.end());
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [key](const Call& c) { return c.key == key; }),
+                 calls_.end());
 }
 
 void EnemyState::Action::Invoke() const {
@@ -127,7 +128,8 @@ eng::TrackEntryPtr EnemyState::PlayOneShot(int track, const eng::AnimationRef& a
     if (!entry) return nullptr;
     entry->attachmentThreshold = 1;
     entry->mixDuration = 0;
-    if (eng::TrackEntryPtr fade = state->AddEmptyAnimation(track, kFadeOutMix, fadeDelay)) fade->attachmentThreshold = 1;
+    if (eng::TrackEntryPtr fade = state->AddEmptyAnimation(track, kFadeOutMix, fadeDelay))
+        fade->attachmentThreshold = 1;
     return entry;
 }
 

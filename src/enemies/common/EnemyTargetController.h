@@ -15,7 +15,7 @@ class EnemyTargetController : public eng::Component {
 public:
     eng::Handle<eng::SkeletonAnimation> skeletalAnimation; // editor; empty: the first one in the children
     eng::Handle<EnemyBase> playerAttack;
-    std::string boneName;                                  // editor
+    std::string boneName; // editor
 
     // The aim bone, or nullptr when the skeleton has none by that name.
     eng::Bone* bone() const;

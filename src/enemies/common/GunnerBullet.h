@@ -9,7 +9,7 @@ namespace game {
 class GunnerBullet : public EnemyBullet {
     ENG_COMPONENT(GunnerBullet)
 public:
-    eng::Vector3 target;   // written by the shooter: the point to hit
+    eng::Vector3 target; // written by the shooter: the point to hit
     eng::Vector3 targetPos;
     eng::Vector3 nextPos;
     float speed = 10;      // flights per second

@@ -6,10 +6,10 @@
 namespace game {
 
 struct Skill {
-    int dmg = 0;                          // damage of the skill
-    float cooldownTime = 0;               // seconds after its last use before it may replace the normal attack
+    int dmg = 0;            // damage of the skill
+    float cooldownTime = 0; // seconds after its last use before it may replace the normal attack
     EffectType effectType = EffectType::None;
-    float skillRange = 0;                 // attack distance while this skill is ready
+    float skillRange = 0; // attack distance while this skill is ready
 
     static void Reflect(eng::Fields<Skill>& f) {
         f("dmg", &Skill::dmg);

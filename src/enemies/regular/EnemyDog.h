@@ -10,7 +10,7 @@ class ObjectPooler;
 class EnemyDog : public EnemyBase {
     ENG_COMPONENT(EnemyDog)
 public:
-    eng::Handle<ObjectPooler> objectPooler;       // its own pool ("EnemyBullet")
+    eng::Handle<ObjectPooler> objectPooler; // its own pool ("EnemyBullet")
     eng::Handle<eng::GameObject> bulletSpawnPoint;
     float bulletSpeed = 0;
 

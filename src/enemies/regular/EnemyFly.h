@@ -14,7 +14,7 @@ class ObjectPooler;
 class EnemyFly : public EnemyBase {
     ENG_COMPONENT(EnemyFly)
 public:
-    eng::Handle<ObjectPooler> objectPooler;       // its own pool ("EnemyBullet")
+    eng::Handle<ObjectPooler> objectPooler; // its own pool ("EnemyBullet")
     eng::Handle<eng::GameObject> bulletSpawnPoint;
     eng::Handle<eng::ParticleSystem> deadFX;
     float bulletSpeed = 0;

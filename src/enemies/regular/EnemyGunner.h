@@ -14,7 +14,7 @@ public:
     static constexpr float kGroundProbe = 10;
 
     eng::LayerMask groundMask;
-    eng::Handle<ObjectPooler> objectPooler;       // its own pool ("EnemyBullet": shells)
+    eng::Handle<ObjectPooler> objectPooler; // its own pool ("EnemyBullet": shells)
     eng::Handle<eng::GameObject> bulletSpawnPoint;
 
     void Start() override;

@@ -10,7 +10,7 @@ class ObjectPooler;
 class EnemyPolice : public EnemyBase {
     ENG_COMPONENT(EnemyPolice)
 public:
-    eng::Handle<ObjectPooler> objectPooler;       // its own pool ("EnemyBullet")
+    eng::Handle<ObjectPooler> objectPooler; // its own pool ("EnemyBullet")
     eng::Handle<eng::GameObject> bulletSpawnPoint;
     float bulletSpeed = 0;
 

@@ -17,7 +17,7 @@ public:
     static constexpr float kDropSpeed = 15;
     static constexpr float kWreckGravityScale = 3;
 
-    eng::Handle<ObjectPooler> objectPooler;       // its own pool ("EnemyBullet")
+    eng::Handle<ObjectPooler> objectPooler; // its own pool ("EnemyBullet")
     eng::Handle<eng::GameObject> bulletSpawnPoint;
     eng::Handle<eng::ParticleSystem> deadFX;
 

@@ -22,9 +22,12 @@ float ScreenTop() {
     return cam->ScreenToWorldPoint({0, static_cast<float>(cam->pixelHeight()), 0}).y;
 }
 
-eng::GameObject* TakeProjectile(ObjectPooler* pool, const char* tag) { return pool ? pool->GetPooledObject(tag) : nullptr; }
+eng::GameObject* TakeProjectile(ObjectPooler* pool, const char* tag) {
+    return pool ? pool->GetPooledObject(tag) : nullptr;
+}
 
-void FireStraight(eng::GameObject& projectile, const eng::Transform& spawn, int dmg, eng::Vector3 direction, float speed) {
+void FireStraight(eng::GameObject& projectile, const eng::Transform& spawn, int dmg, eng::Vector3 direction,
+                  float speed) {
     if (auto* bullet = projectile.GetComponent<EnemyBullet>()) bullet->dmg = dmg;
     projectile.SetActive(true);
     projectile.transform().SetPosition(spawn.position());
@@ -54,7 +57,8 @@ void FlierFrameStep(EnemyBase& e) {
     const eng::Vector3 p = e.transform().position();
     if (eng::Vector3::Distance(p, t->position()) > kActivityCap) return;
     // Only from low enough does it attack; above that it keeps closing in.
-    const bool inRange = eng::Vector3::Distance(p, e.lastUpdatedTargetPos) < e.attackRange && p.y <= ScreenTop() - kFlierCeiling;
+    const bool inRange =
+        eng::Vector3::Distance(p, e.lastUpdatedTargetPos) < e.attackRange && p.y <= ScreenTop() - kFlierCeiling;
     if (inRange) {
         e.AttackInRange(true);
     } else {
@@ -71,7 +75,8 @@ void FlierMoveToTarget(EnemyBase& e) {
     const int direction = to.x > 0 ? 1 : -1;
     e.Face(direction > 0);
     e.patrolDirection = direction;
-    if (to.Magnitude() >= kArrived) t.SetPosition(t.position() + to.Normalized() * (e.moveSpeed * eng::Time::deltaTime()));
+    if (to.Magnitude() >= kArrived)
+        t.SetPosition(t.position() + to.Normalized() * (e.moveSpeed * eng::Time::deltaTime()));
     e.patrolTimer = e.patrolCycleDuration;
 }
 

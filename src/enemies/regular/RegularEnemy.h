@@ -29,7 +29,8 @@ float ScreenTop();
 eng::GameObject* TakeProjectile(ObjectPooler* pool, const char* tag);
 // Activates a straight projectile at the spawn point with the shooter's damage and sends it along
 // `direction` (a unit vector) at `speed`.
-void FireStraight(eng::GameObject& projectile, const eng::Transform& spawn, int dmg, eng::Vector3 direction, float speed);
+void FireStraight(eng::GameObject& projectile, const eng::Transform& spawn, int dmg, eng::Vector3 direction,
+                  float speed);
 
 // The fliers: the chase point over the hero's head, kept between the hero's height and a little under the
 // screen's top edge (and on the plane z = 0 when `flat`).

@@ -39,8 +39,9 @@ void CharacterMixAndMatch::UpdateCharacterSkin(int _characterSkin, int _gunSkin,
     if (!component) return;
     // Its skeleton is built when it first wakes; a model that never woke builds it now.
     if (!component->valid() && !component->Initialize(false)) {
-        eng::Log::Warning("CharacterMixAndMatch on \"{}\": the skeleton \"{}\" cannot be built; the skin is left as it is", name(),
-                          component->skeletonDataName);
+        eng::Log::Warning(
+            "CharacterMixAndMatch on \"{}\": the skeleton \"{}\" cannot be built; the skin is left as it is", name(),
+            component->skeletonDataName);
         return;
     }
     eng::Skeleton& skeleton = *component->skeleton();
@@ -51,10 +52,8 @@ void CharacterMixAndMatch::UpdateCharacterSkin(int _characterSkin, int _gunSkin,
     if (const eng::Skin* gun = NamedSkin(data, gunSkins, _gunSkin)) characterSkin.AddSkin(*gun);
     // A name the data lacks leaves the track as it is.
     if (eng::AnimationState* state = component->state()) {
-        if (_mixFX.empty())
-            state->SetEmptyAnimation(kMixFXTrack, 0);
-        else
-            state->SetAnimation(kMixFXTrack, _mixFX, true);
+        if (_mixFX.empty()) state->SetEmptyAnimation(kMixFXTrack, 0);
+        else state->SetAnimation(kMixFXTrack, _mixFX, true);
     }
     // Resetting the slots shows the new attachments at once.
     eng::Skin combined("character-combined");

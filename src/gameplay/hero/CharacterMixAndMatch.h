@@ -26,7 +26,7 @@ public:
     eng::Handle<eng::SkeletonGraphic> skeletalGraphic;
     eng::Handle<eng::SkeletonAnimation> skeletalAnimation;
     eng::Skin characterSkin{"character-base"}; // the base skin of the last composition
-    std::optional<eng::Skin> previousSkin;      // the skin before the last repacking
+    std::optional<eng::Skin> previousSkin;     // the skin before the last repacking
 
     void Awake() override;
 

@@ -30,7 +30,7 @@ public:
 
     BodyState bodyState = BodyState::Idle; // asked for by the hero body; shown at the next frame
     BodyState previousViewState = BodyState::Idle;
-    eng::Handle<eng::SkeletonAnimation> skeletalAnimation; // editor
+    eng::Handle<eng::SkeletonAnimation> skeletalAnimation;                                  // editor
     eng::AnimationRef runFwd, runBwd, idle, aim, shoot, skill, jump, grenade, getHit, dead; // editor
     eng::Handle<eng::ParticleSystem> runPS;  // editor: dust emitted by distance while running
     eng::Handle<eng::ParticleSystem> jumpPS; // editor: the take-off and landing puff

@@ -14,10 +14,10 @@ namespace game {
 class PlayerHPBar : public eng::Component {
     ENG_COMPONENT(PlayerHPBar)
 public:
-    eng::Handle<eng::GameObject> HPBar;       // editor
-    eng::Handle<eng::SpriteRenderer> HPFill;  // editor: a unit picture at the bar's centre
-    float fillWidth = 1;                      // editor: the fill's full width in world units
-    float durationDisplay = 2;                // seconds the bar shows after a change
+    eng::Handle<eng::GameObject> HPBar;      // editor
+    eng::Handle<eng::SpriteRenderer> HPFill; // editor: a unit picture at the bar's centre
+    float fillWidth = 1;                     // editor: the fill's full width in world units
+    float durationDisplay = 2;               // seconds the bar shows after a change
 
     // The fraction the fill shows.
     float fillAmount() const { return fillAmount_; }

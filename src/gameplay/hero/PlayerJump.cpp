@@ -27,7 +27,8 @@ void PlayerJump::FixedUpdate() {
     PlayerStats* stats = playerStats.Get();
     if (!body || !stats) return;
     const eng::Vector2 origin = transform().position().xy() + eng::Vector2{0, kGroundCastHeight};
-    eng::RaycastHit2D hit = eng::Physics2D::BoxCast(origin, groundCastSize, 0, -eng::Vector2::Up(), groundCastDistance, groundMask);
+    eng::RaycastHit2D hit =
+        eng::Physics2D::BoxCast(origin, groundCastSize, 0, -eng::Vector2::Up(), groundCastDistance, groundMask);
     lastGroundHit_ = static_cast<bool>(hit);
     // Landing does not give the air jumps back.
     const bool grounded = hit && body->velocity().y <= kGroundedMaxRise;

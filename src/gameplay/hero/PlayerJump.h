@@ -22,15 +22,15 @@ public:
     static constexpr float kGroundedMaxRise = 0.1f;
 
     eng::Handle<PlayerStats> playerStats;
-    int jumpForce = 12;     // editor: the jump impulse
-    int airJumpsCount = 1;  // editor: jumps allowed in the air after a ground jump
+    int jumpForce = 12;    // editor: the jump impulse
+    int airJumpsCount = 1; // editor: jumps allowed in the air after a ground jump
     int availableAirJumpCount = 0;
     eng::Handle<eng::Rigidbody2D> rBody2D;
-    float groundCastDistance = 0.5f;              // editor
-    eng::Vector2 groundCastSize{0.5f, 0.1f};      // editor
-    eng::LayerMask groundMask;                    // editor
-    eng::Handle<eng::GameObject> standingOn;      // what the hero stands on, or none
-    bool isBlockMovement = false;                 // stun and scary
+    float groundCastDistance = 0.5f;         // editor
+    eng::Vector2 groundCastSize{0.5f, 0.1f}; // editor
+    eng::LayerMask groundMask;               // editor
+    eng::Handle<eng::GameObject> standingOn; // what the hero stands on, or none
+    bool isBlockMovement = false;            // stun and scary
 
     // Bound to the first press of either jump button.
     void OnButtonJump();

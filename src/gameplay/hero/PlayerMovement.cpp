@@ -61,7 +61,8 @@ void PlayerMovement::OnDestroy() {
     if (scaryTimer_) StopCoroutine(scaryTimer_);
     if (!registered_) return;
     registered_ = false;
-    if (EventDispatcher* bus = EventDispatcher::TryInstance()) bus->RemoveListener(EventID::OnButtonUpAttack, onButtonUpAttack_);
+    if (EventDispatcher* bus = EventDispatcher::TryInstance())
+        bus->RemoveListener(EventID::OnButtonUpAttack, onButtonUpAttack_);
 }
 
 void PlayerMovement::OnButtonUpAttackEvent() {
@@ -90,7 +91,8 @@ void PlayerMovement::UnregisterDirection(int _direction) {
 
 bool PlayerMovement::IsObstacleStuck() const {
     const eng::Vector2 origin = transform().position().xy() + eng::Vector2{0, kObstacleRayHeight};
-    return static_cast<bool>(eng::Physics2D::Raycast(origin, transform().right().xy(), kObstacleRayLength, lm_GroundCheck));
+    return static_cast<bool>(
+        eng::Physics2D::Raycast(origin, transform().right().xy(), kObstacleRayLength, lm_GroundCheck));
 }
 
 void PlayerMovement::OnDebuffStun(float _moveSlowFactor, bool _isBlockMovement) {
@@ -117,7 +119,8 @@ eng::Routine PlayerMovement::ScaryTimer(float period) {
 void PlayerMovement::ScaryTick() {
     // The first run goes right.
     isScaryRight = !isScaryRight;
-    const int speed = isScaryRight ? Random::Range(kScaryRightMin, kScaryRightEnd) : Random::Range(kScaryLeftMin, kScaryLeftEnd);
+    const int speed =
+        isScaryRight ? Random::Range(kScaryRightMin, kScaryRightEnd) : Random::Range(kScaryLeftMin, kScaryLeftEnd);
     transform().SetRotation(eng::Quaternion::Euler(0, isScaryRight ? 0.0f : 180.0f, 0));
     if (eng::Rigidbody2D* body = rBody2D.Get()) body->SetVelocityX(static_cast<float>(speed));
     if (PlayerStats* stats = playerStats.Get()) stats->SetVelocity(static_cast<float>(speed * lastMoveDirection));
@@ -144,10 +147,8 @@ void PlayerMovement::Update() {
     // Looking ahead while stuck at a wall shows the way up.
     if (RunningLevel()) {
         if (eng::FollowCamera* follow = CameraController::FollowCamera()) {
-            if (IsObstacleStuck())
-                follow->offsetX = std::min(follow->offsetX + kLookAheadRise * dt, kLookAheadMax);
-            else
-                follow->offsetX = std::max(follow->offsetX - kLookAheadFall * dt, 0.0f);
+            if (IsObstacleStuck()) follow->offsetX = std::min(follow->offsetX + kLookAheadRise * dt, kLookAheadMax);
+            else follow->offsetX = std::max(follow->offsetX - kLookAheadFall * dt, 0.0f);
         }
     }
 }
@@ -165,20 +166,17 @@ void PlayerMovement::FixedUpdate() {
     if (isBlockMovement) return;
     const float dt = eng::Time::deltaTime();
     // 3.1 The factor applies again at every step, so it also eats into the speed already reached.
-    if (moveDirection != 0)
-        currentSpeed += acceleration * dt;
-    else
-        currentSpeed -= deceleration * dt;
+    if (moveDirection != 0) currentSpeed += acceleration * dt;
+    else currentSpeed -= deceleration * dt;
     currentSpeed = eng::Clamp(currentSpeed * moveSlowFactor, 0.0f, maxSpeed * moveSlowFactor);
     // 3.2
     Character* gun = playerAttack.Get();
-    if (eng::Transform* target = gun ? gun->Target() : nullptr)
-        Face(target->position().x > transform().position().x);
-    else
-        Face(lastMoveDirection == 1);
+    if (eng::Transform* target = gun ? gun->Target() : nullptr) Face(target->position().x > transform().position().x);
+    else Face(lastMoveDirection == 1);
     // 3.3
     if (currentSpeed > 0) {
-        if (eng::Rigidbody2D* body = rBody2D.Get()) body->SetVelocityX(currentSpeed * static_cast<float>(lastMoveDirection));
+        if (eng::Rigidbody2D* body = rBody2D.Get())
+            body->SetVelocityX(currentSpeed * static_cast<float>(lastMoveDirection));
         if (footstepIntervalTimer <= 0 && stats && stats->Grounded()) {
             footstepIntervalTimer = footstepInterval;
             AudioManager::Instance().PlaySound2D("Footstep");

@@ -32,9 +32,9 @@ public:
 
     eng::Handle<PlayerStats> playerStats;
     eng::Handle<Character> playerAttack; // the gun, found among the children at start; may be empty
-    float maxSpeed = 8;      // editor: units per second
-    float acceleration = 40; // editor: units per second, per second
-    float deceleration = 40; // editor
+    float maxSpeed = 8;                  // editor: units per second
+    float acceleration = 40;             // editor: units per second, per second
+    float deceleration = 40;             // editor
     float currentSpeed = 0;
     int moveDirection = 0;
     int lastMoveDirection = 1;

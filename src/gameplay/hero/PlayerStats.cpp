@@ -77,12 +77,9 @@ void PlayerStats::SetVelocity(float value) {
     if (!grounded || dead) return;
     ModelStates* m = model.Get();
     if (!m) return;
-    if (value == 0)
-        m->bodyState = ModelStates::BodyState::Idle;
-    else if ((value > 0) == isFacingRight)
-        m->bodyState = ModelStates::BodyState::RunningFwd;
-    else
-        m->bodyState = ModelStates::BodyState::RunningBwd;
+    if (value == 0) m->bodyState = ModelStates::BodyState::Idle;
+    else if ((value > 0) == isFacingRight) m->bodyState = ModelStates::BodyState::RunningFwd;
+    else m->bodyState = ModelStates::BodyState::RunningBwd;
 }
 
 void PlayerStats::Start() {
@@ -134,8 +131,8 @@ void PlayerStats::OnDestroy() {
     bus->RemoveListener(EventID::LevelClear, onLevelClear_);
 }
 
-void PlayerStats::GetHit(eng::Vector3 _sourcePos, int _dmg, int _knockbackForce, int _knockupForce, bool _overrideRespawnPos,
-                         DEAD_CAUSE _deadCause) {
+void PlayerStats::GetHit(eng::Vector3 _sourcePos, int _dmg, int _knockbackForce, int _knockupForce,
+                         bool _overrideRespawnPos, DEAD_CAUSE _deadCause) {
     (void)_sourcePos;
     (void)_knockbackForce;
     eng::Rigidbody2D* body = rBody2D.Get();
@@ -168,7 +165,8 @@ void PlayerStats::GetHit(eng::Vector3 _sourcePos, int _dmg, int _knockbackForce,
 }
 
 void PlayerStats::Heal(int _healAmount) {
-    SetCurrentHP(static_cast<int>(eng::Clamp(static_cast<float>(currentHP + _healAmount), 0.0f, static_cast<float>(maxHP))));
+    SetCurrentHP(
+        static_cast<int>(eng::Clamp(static_cast<float>(currentHP + _healAmount), 0.0f, static_cast<float>(maxHP))));
     if (GameManager* level = Level()) level->PlayHealPopup(transform().position() + kPopupOffset, _healAmount);
 }
 
@@ -197,7 +195,8 @@ void PlayerStats::SetJump() { StartCoroutine(SetJumpRoutine()); }
 
 eng::Routine PlayerStats::SetJumpRoutine() {
     co_await eng::WaitForSeconds(kJumpStateDelay);
-    if (ModelStates* m = model.Get(); m && m->bodyState != ModelStates::BodyState::Dead) m->bodyState = ModelStates::BodyState::Jump;
+    if (ModelStates* m = model.Get(); m && m->bodyState != ModelStates::BodyState::Dead)
+        m->bodyState = ModelStates::BodyState::Jump;
 }
 
 void PlayerStats::SetReload(float _progress) {

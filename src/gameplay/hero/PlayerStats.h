@@ -46,10 +46,10 @@ public:
     int currentHP = 0; // may go below 0 after the fatal hit
     bool dead = false;
 
-    eng::Handle<Character> playerAttack;            // the gun; empty while the model carries none
+    eng::Handle<Character> playerAttack; // the gun; empty while the model carries none
     eng::Handle<TargetController> m_TargetController;
-    eng::Handle<PlayerJump> m_PlayerJump;           // editor
-    eng::Handle<PlayerGrenade> m_PlayerGrenade;     // editor
+    eng::Handle<PlayerJump> m_PlayerJump;       // editor
+    eng::Handle<PlayerGrenade> m_PlayerGrenade; // editor
     eng::Handle<CharacterDebuffController> m_DebuffController;
 
     float invulnerableTime = 1.0f; // editor: seconds after a hit
@@ -58,8 +58,8 @@ public:
     bool enrage = false;    // set each frame by the gatling gun's skill: every hit costs 1 HP
     bool attacking = false; // from a shot until the fire button is released
     bool isFacingRight = true;
-    float velocity = 0;     // signed horizontal speed as the movement reports it
-    bool grounded = false;  // written by the jump's ground test
+    float velocity = 0;    // signed horizontal speed as the movement reports it
+    bool grounded = false; // written by the jump's ground test
 
     // ---- properties
     int MaxHP() const { return maxHP; }

@@ -54,8 +54,8 @@ template <class T> T* Screen() {
 
 // A screen button a finger can use now: shown, interactable and bound.
 bool Usable(eng::Button* button) {
-    return button && button->gameObject().activeInHierarchy() && button->interactable && button->onClick.listenerCount() > 0 &&
-           button->transform().localScale().x > 0;
+    return button && button->gameObject().activeInHierarchy() && button->interactable &&
+        button->onClick.listenerCount() > 0 && button->transform().localScale().x > 0;
 }
 
 // Seconds (unscaled) a rewarded ad is given to pay, the doubled reward or the revive, before the driver
@@ -87,7 +87,9 @@ std::string Autoplay::EndLine(const std::string& scene, bool won, double seconds
     return fmt::format("level \"{}\" {} {:.1f}s", scene, won ? "won" : "lost", seconds);
 }
 
-std::string Autoplay::Figures(int shots, int hp, int maxHp) { return fmt::format(" shots {} hp {}/{}", shots, hp, maxHp); }
+std::string Autoplay::Figures(int shots, int hp, int maxHp) {
+    return fmt::format(" shots {} hp {}/{}", shots, hp, maxHp);
+}
 
 std::string Autoplay::StallLine(const std::string& scene, const std::string& screen) {
     return fmt::format("stalled in \"{}\" on {}", scene, screen);
@@ -116,7 +118,8 @@ void Autoplay::Report(bool won, double seconds) {
     endedScene_ = levelScene_;
     const GameManager* level = level_.Get();
     const PlayerStats* stats = level ? level->playerStats.Get() : nullptr;
-    const std::string line = EndLine(levelScene_, won, seconds) + Figures(shots_, stats ? stats->CurrentHP() : 0, stats ? stats->MaxHP() : 0);
+    const std::string line = EndLine(levelScene_, won, seconds) +
+        Figures(shots_, stats ? stats->CurrentHP() : 0, stats ? stats->MaxHP() : 0);
     std::fputs((line + "\n").c_str(), out);
     std::fflush(out);
 }
@@ -192,7 +195,8 @@ void Autoplay::PlayScreens(const std::string& scene) {
         if (auto* revive = dynamic_cast<RevivePopup*>(popup)) AnswerRevive(*revive);
         else if (auto* pause = dynamic_cast<PausePopup*>(popup)) TapButton(pause->closeBtn.Get());
         else if (auto* quit = dynamic_cast<QuitConfirmPopup*>(popup)) TapButton(quit->noBtn.Get());
-        else if (auto* energy = dynamic_cast<MoreEnergyPopup*>(popup)) TapButton(Usable(energy->adBtn.Get()) ? energy->adBtn.Get() : energy->closeBtn.Get());
+        else if (auto* energy = dynamic_cast<MoreEnergyPopup*>(popup))
+            TapButton(Usable(energy->adBtn.Get()) ? energy->adBtn.Get() : energy->closeBtn.Get());
         return;
     }
     if (WinPanel* win = Screen<WinPanel>(); win && win->gameObject().activeSelf()) {
@@ -205,7 +209,8 @@ void Autoplay::PlayScreens(const std::string& scene) {
         PressLoseScreen(*lose);
         return;
     }
-    if (LevelSelectPanel* select = Screen<LevelSelectPanel>(); scene == kMenuScene && select && select->gameObject().activeSelf()) {
+    if (LevelSelectPanel* select = Screen<LevelSelectPanel>();
+        scene == kMenuScene && select && select->gameObject().activeSelf()) {
         Visit(select);
         PressLevelSelect(*select);
         return;
@@ -249,7 +254,8 @@ void Autoplay::PressLevelSelect(LevelSelectPanel& select) {
         TapButton(Config::SELECTED_MAP < map ? select.nextMapBtn.Get() : select.previouseMapBtn.Get());
         return;
     }
-    if (wanted_ >= 0 && Config::CalculateCurrentLevel() != wanted_ && TapButton(select.LevelButton(wanted_ % 10))) return;
+    if (wanted_ >= 0 && Config::CalculateCurrentLevel() != wanted_ && TapButton(select.LevelButton(wanted_ % 10)))
+        return;
     TapButton(select.playBtn.Get());
 }
 
@@ -486,7 +492,8 @@ void Autoplay::PressHud(const Presses& press) {
 }
 
 void Autoplay::LiftFingers() {
-    for (Finger* f : {&moveFinger_, &backFinger_, &jumpFinger_, &autofireFinger_, &skillFinger_, &grenadeFinger_}) Lift(*f);
+    for (Finger* f : {&moveFinger_, &backFinger_, &jumpFinger_, &autofireFinger_, &skillFinger_, &grenadeFinger_})
+        Lift(*f);
 }
 
 ENG_REGISTER_COMPONENT(Autoplay, nullptr);

@@ -27,7 +27,7 @@
 namespace eng {
 class Button;
 class TouchButton;
-}
+} // namespace eng
 
 namespace game {
 
@@ -140,14 +140,14 @@ private:
     void Report(bool won, double seconds);
     void OnShot() { ++shots_; }
 
-    eng::Handle<GameManager> level_;  // the level being played
+    eng::Handle<GameManager> level_; // the level being played
     std::string levelScene_;
     bool ended_ = false;
-    std::string endedScene_;          // the scene of the level that ended, until it is left
-    bool menuPlayed_ = false;         // play was pressed during this visit of the menu
-    int wanted_ = -1;                 // the level (global number) chosen in the menu
-    bool pressingPlay_ = false;       // the finger is on its way through the play button
-    int shots_ = 0;                   // in the level being played
+    std::string endedScene_;    // the scene of the level that ended, until it is left
+    bool menuPlayed_ = false;   // play was pressed during this visit of the menu
+    int wanted_ = -1;           // the level (global number) chosen in the menu
+    bool pressingPlay_ = false; // the finger is on its way through the play button
+    int shots_ = 0;             // in the level being played
     EventCallback onShot_;
     bool listening_ = false;
     Finger moveFinger_{kFirstFinger}, jumpFinger_{kFirstFinger + 1}, autofireFinger_{kFirstFinger + 2},
@@ -161,7 +161,7 @@ private:
     double tappedAt_ = 0;
     EventCallback onKill_;
     int kills_ = 0;
-    float furthest_ = 0;              // the hero's furthest point in the level being played
+    float furthest_ = 0; // the hero's furthest point in the level being played
     StallWatch watch_;
     bool stalled_ = false;
 };

@@ -45,12 +45,11 @@ void CameraController::SetCamHeight(float height) {
     eng::CameraWindow* window = m_CameraWindow.Get();
     if (!window) return;
     eng::Handle<eng::CameraWindow> handle(window);
-    tw_MoveCamHeight = eng::Tween::To(
-                           [handle] { return handle ? handle->cameraWindowRect.y : 0.0f; },
-                           [handle](float y) {
-                               if (handle) handle->cameraWindowRect.y = y;
-                           },
-                           height, kCamHeightSeconds)
+    tw_MoveCamHeight = eng::Tween::To([handle] { return handle ? handle->cameraWindowRect.y : 0.0f; },
+                                      [handle](float y) {
+                                          if (handle) handle->cameraWindowRect.y = y;
+                                      },
+                                      height, kCamHeightSeconds)
                            .SetTarget(window);
 }
 
@@ -59,7 +58,8 @@ void CameraController::OnTriggerEnter2D(eng::Collider& other) {
     GameManager* level = GameManager::Instance.Get();
     PlayerStats* stats = level ? level->playerStats.Get() : nullptr;
     if (!stats) return;
-    stats->GetHit(transform().position(), PlayerStats::kNoPopupDamage, 0, 0, false, PlayerStats::DEAD_CAUSE::Unidentified);
+    stats->GetHit(transform().position(), PlayerStats::kNoPopupDamage, 0, 0, false,
+                  PlayerStats::DEAD_CAUSE::Unidentified);
     if (stats->Dead()) return;
     // A hero the hit could not kill (invulnerable, or enraged to one HP a hit) would fall for ever:
     // it is put back on its revive point instead.

@@ -35,7 +35,7 @@ namespace game {
 
 namespace {
 
-constexpr float kStartSoundDelay = 1.0f;     // unscaled seconds
+constexpr float kStartSoundDelay = 1.0f; // unscaled seconds
 constexpr float kCamVerticalOffset = 0.3f;
 constexpr float kWinOrthographicSize = 2.0f;
 constexpr float kWinZoomSeconds = 0.5f;
@@ -43,7 +43,7 @@ constexpr float kPopupMoveSeconds = 0.5f;
 constexpr float kCoinMass = 3.0f;
 constexpr float kCoinGravityScale = 3.0f;
 constexpr float kCoinImpulse = 25.0f;
-constexpr float kCoinShowSeconds = 1.0f;    // game time
+constexpr float kCoinShowSeconds = 1.0f; // game time
 constexpr int kLastLevelOfMap = 9;
 constexpr int kRunLevel = 3;
 constexpr int kKillAllLevel = 7;
@@ -119,12 +119,15 @@ void GameManager::Start() {
     currentQuest = AssetsManager::Instance().GetCurrentQuestSet();
     if (!currentQuest) eng::Log::Warning("Level: no star quests for level {}", GlobalLevelNumber() - 1);
     // One condition per quest type, its listener first.
-    for (QuestType type : {QuestType::KillZombies, QuestType::KillWithGrenade, QuestType::ClearWithHP, QuestType::KillBoss,
-                           QuestType::ClearInTime}) {
+    for (QuestType type : {QuestType::KillZombies, QuestType::KillWithGrenade, QuestType::ClearWithHP,
+                           QuestType::KillBoss, QuestType::ClearInTime}) {
         if (!currentQuest) break;
         const QuestDetail* found = nullptr;
         for (const QuestDetail& q : currentQuest->questDetails)
-            if (q.questType == type) { found = &q; break; }
+            if (q.questType == type) {
+                found = &q;
+                break;
+            }
         if (!found) continue;
         if (type == QuestType::KillZombies) {
             onKilledEnemy_ = EventCallback::Bind(this, &GameManager::OnKilledEnemyEvent);
@@ -241,7 +244,8 @@ void GameManager::SetLevelWin(int _starCount) {
         if (static_cast<float>(eng::Time::time()) - startTime < q->detail) ++stars;
     if (const QuestDetail* q = FindQuest(QuestType::ClearWithHP))
         if (PlayerStats* stats = playerStats.Get())
-            if (static_cast<float>(stats->CurrentHP()) / static_cast<float>(stats->MaxHP()) * 100.0f > q->detail) ++stars;
+            if (static_cast<float>(stats->CurrentHP()) / static_cast<float>(stats->MaxHP()) * 100.0f > q->detail)
+                ++stars;
     // The regular enemies still about go with the clear; bosses stay.
     for (EnemyBase* enemy : eng::Engine::Get().FindObjectsOfType<EnemyBase>())
         if (!enemy->IsBoss()) eng::Destroy(&enemy->gameObject());
@@ -312,7 +316,9 @@ void GameManager::RevivePlayer() {
 
 // ---------------------------------------------------------------- coins and numbers
 
-void GameManager::OnDropCoinEvent(const EventPayload& payload) { StartCoroutine(CoinDropRoutine(payload.As<eng::Vector3>())); }
+void GameManager::OnDropCoinEvent(const EventPayload& payload) {
+    StartCoroutine(CoinDropRoutine(payload.As<eng::Vector3>()));
+}
 
 eng::Routine GameManager::CoinDropRoutine(eng::Vector3 p) {
     ObjectPooler* pool = objectPooler.Get();
@@ -351,7 +357,8 @@ void GameManager::PlayNumberPopup(const std::string& tag, eng::Vector3 _pos, int
     if (auto* text = popup->GetComponentInChildren<eng::TextMesh>(true)) text->text = std::to_string(number);
     popup->SetActive(true);
     // 2.-3. A relative move that others can add to; back to the pool when it ends.
-    const eng::Vector3 by = popup->transform().up() * Random::Range(0.5f, 1.0f) + popup->transform().right() * Random::Range(-1.0f, 1.0f);
+    const eng::Vector3 by =
+        popup->transform().up() * Random::Range(0.5f, 1.0f) + popup->transform().right() * Random::Range(-1.0f, 1.0f);
     eng::Handle<eng::GameObject> handle(popup);
     eng::Tween::BlendableMoveBy(popup->transform(), by, kPopupMoveSeconds).OnComplete([handle] {
         if (eng::GameObject* go = handle.Get()) go->SetActive(false);
@@ -375,7 +382,9 @@ void GameManager::SetCamTarget(eng::Transform& target) {
 
 // ---------------------------------------------------------------- test hooks
 
-void GameManager::TestLevelClear() { EventDispatcher::Instance().PostEvent(EventID::LevelClear, EventPayload(starCount)); }
+void GameManager::TestLevelClear() {
+    EventDispatcher::Instance().PostEvent(EventID::LevelClear, EventPayload(starCount));
+}
 
 void GameManager::TestLevelFail() { EventDispatcher::Instance().PostEvent(EventID::LevelFail); }
 

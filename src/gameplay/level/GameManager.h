@@ -40,23 +40,23 @@ public:
     // The physics layer of a freshly dropped coin, for its first second of game time.
     static constexpr int kDroppedCoinLayer = 12;
 
-    GameMode m_GameMode = GameMode::NORMAL;        // editor, per level scene
-    eng::Vector3 checkpointPos;                    // where the hero revives
-    eng::Handle<eng::FollowCamera> mainCam;        // the level's follow camera (the main camera's)
-    bool disableInput = false;                     // every hero input is refused while set
-    eng::Handle<eng::GameObject> player;           // the hero body; empty when the hero set-up failed
+    GameMode m_GameMode = GameMode::NORMAL; // editor, per level scene
+    eng::Vector3 checkpointPos;             // where the hero revives
+    eng::Handle<eng::FollowCamera> mainCam; // the level's follow camera (the main camera's)
+    bool disableInput = false;              // every hero input is refused while set
+    eng::Handle<eng::GameObject> player;    // the hero body; empty when the hero set-up failed
     eng::Handle<PlayerStats> playerStats;
-    eng::Handle<ObjectPooler> objectPooler;        // editor: "DmgPopup", "HealPopup", "CoinDropInGame"
+    eng::Handle<ObjectPooler> objectPooler; // editor: "DmgPopup", "HealPopup", "CoinDropInGame"
     static inline eng::Handle<GameManager> Instance;
     int starCount = 0;
     bool levelClear = false;
     const LevelStarQuest* currentQuest = nullptr;
-    std::vector<QuestDetail> questDetails;         // at most one condition per quest type
+    std::vector<QuestDetail> questDetails; // at most one condition per quest type
     int enemyKilled = 0;
     int enemyKilledWithGrenade = 0;
-    float startTime = 0;                           // game time of the set-up
-    bool revived = false;                          // the level's revive offer has been made
-    bool isReviving = false;                       // during the three seconds of a revive
+    float startTime = 0;     // game time of the set-up
+    bool revived = false;    // the level's revive offer has been made
+    bool isReviving = false; // during the three seconds of a revive
     // The cause of the latest death; kept from level to level.
     static inline PlayerStats::DEAD_CAUSE deadCause = PlayerStats::DEAD_CAUSE::Unidentified;
 

@@ -43,7 +43,9 @@ void SceneTransition::LoadScene(const std::string& _name, float delay) {
 
 void SceneTransition::LoadMainMenu() { LoadScene(kMenuScene, 0); }
 
-void SceneTransition::LoadLevel(int _level) { LoadScene(fmt::format("Level {}", _level + Config::CURRENT_MAP * Config::LEVELS_PER_MAP), 0); }
+void SceneTransition::LoadLevel(int _level) {
+    LoadScene(fmt::format("Level {}", _level + Config::CURRENT_MAP * Config::LEVELS_PER_MAP), 0);
+}
 
 void SceneTransition::ReloadScene(float delay) {
     eng::Scene* active = eng::Engine::Get().activeScene();
@@ -57,9 +59,8 @@ void SceneTransition::CloseScene() {
     if (!unmask) return;
     eng::Transform& window = unmask->transform();
     window.SetLocalScale({kOpenScale, kOpenScale, kOpenScale});
-    maskTween_ = eng::Tween::Scale(window, eng::Vector3{0, 0, 0}, kMaskSeconds)
-                     .SetEase(eng::Ease::InOutQuad)
-                     .SetUpdate(true);
+    maskTween_ =
+        eng::Tween::Scale(window, eng::Vector3{0, 0, 0}, kMaskSeconds).SetEase(eng::Ease::InOutQuad).SetUpdate(true);
 }
 
 void SceneTransition::OpenScene() {

@@ -30,7 +30,9 @@ public:
 
     eng::Transform* collector() const;
 
-    template <class T> static void ReflectCollectible(eng::Fields<T>& f) { f("speed", static_cast<float T::*>(&Collectible::speed)); }
+    template <class T> static void ReflectCollectible(eng::Fields<T>& f) {
+        f("speed", static_cast<float T::*>(&Collectible::speed));
+    }
 
 protected:
     eng::Handle<eng::GameObject> collector_; // where the pickup flies; none at first

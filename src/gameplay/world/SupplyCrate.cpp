@@ -38,8 +38,7 @@ void SupplyCrate::Open() {
     opened = true;
     if (GameManager* level = GameManager::Instance.Get())
         level->StartCoroutine(DropItems(itemInCrate, transform().position(), openForce));
-    else
-        eng::Log::Warning("Crate {}: no level to scatter its items", gameObject().name());
+    else eng::Log::Warning("Crate {}: no level to scatter its items", gameObject().name());
     if (auto* collider = GetComponent<eng::Collider>()) collider->SetEnabled(false);
     if (auto* sprite = GetComponent<eng::SpriteRenderer>()) sprite->SetEnabled(false);
     eng::Engine::Get().Destroy(&gameObject());
@@ -70,10 +69,13 @@ eng::Routine SupplyCrate::DropItems(std::vector<eng::PrefabRef> items, eng::Vect
         if (eng::GameObject* go = d.object.Get()) go->SetLayer(d.layer);
 }
 
-void SupplyCrate::OnBecameVisible() { EventDispatcher::Instance().PostEvent(EventID::TargetAppeared, EventPayload(&transform())); }
+void SupplyCrate::OnBecameVisible() {
+    EventDispatcher::Instance().PostEvent(EventID::TargetAppeared, EventPayload(&transform()));
+}
 
 void SupplyCrate::OnBecameInvisible() {
-    if (EventDispatcher* bus = EventDispatcher::TryInstance()) bus->PostEvent(EventID::TargetDisappeared, EventPayload(&transform()));
+    if (EventDispatcher* bus = EventDispatcher::TryInstance())
+        bus->PostEvent(EventID::TargetDisappeared, EventPayload(&transform()));
 }
 
 } // namespace game

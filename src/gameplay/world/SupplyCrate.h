@@ -24,10 +24,10 @@ public:
     static constexpr float kFreshItemSeconds = 1;
     static constexpr float kEffectSeconds = 2;
 
-    std::vector<eng::PrefabRef> itemInCrate;    // editor: the pickups it holds
-    int openForce = 0;                          // editor: the impulse given to each item
-    int hitToOpen = 3;                          // hits still needed
-    eng::Handle<eng::ParticleSystem> openFX;    // editor, optional
+    std::vector<eng::PrefabRef> itemInCrate; // editor: the pickups it holds
+    int openForce = 0;                       // editor: the impulse given to each item
+    int hitToOpen = 3;                       // hits still needed
+    eng::Handle<eng::ParticleSystem> openFX; // editor, optional
     bool opened = false;
 
     // One hit, whatever its damage, knock-back or weapon.

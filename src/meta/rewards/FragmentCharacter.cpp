@@ -17,7 +17,8 @@ void FragmentCharacter::Reflect(eng::Fields<FragmentCharacter>& f) {
 }
 
 void FragmentCharacter::Setup(const std::string& rarity, int amount, const ScriptableCharacter& character) {
-    if (eng::GameObject* glow = lightCircle.Get()) glow->SetActive(character.tier == Tier::S || character.tier == Tier::A);
+    if (eng::GameObject* glow = lightCircle.Get())
+        glow->SetActive(character.tier == Tier::S || character.tier == Tier::A);
     if (eng::Image* frame = raritySprite.Get()) frame->sprite = rarity;
     if (eng::Text* text = amountText.Get()) text->text = fmt::format("{}", amount);
     if (eng::Text* text = nameText.Get()) text->text = character.characterName;

@@ -22,7 +22,7 @@ class FragmentCharacter : public eng::Component {
 public:
     eng::Handle<eng::Image> raritySprite;
     eng::Handle<eng::Text> amountText;
-    eng::Handle<eng::Text> nameText; // the hero's name, since the tile has no model to show yet
+    eng::Handle<eng::Text> nameText;          // the hero's name, since the tile has no model to show yet
     eng::Handle<eng::GameObject> lightCircle; // may be absent
 
     static void Reflect(eng::Fields<FragmentCharacter>& f);

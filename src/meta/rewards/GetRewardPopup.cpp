@@ -99,7 +99,8 @@ eng::Task<void> GetRewardPopup::SetupItems(std::vector<RewardSprite> rewards) {
         if (eng::GameObject* go = slot.Get()) go->SetActive(false);
     FillLight(lightItems.Get(), fillAmountDuration);
     if (rewards.size() > items.size())
-        eng::Log::Error("GetRewardPopup: {} rewards for {} slots; the rest are not shown", rewards.size(), items.size());
+        eng::Log::Error("GetRewardPopup: {} rewards for {} slots; the rest are not shown", rewards.size(),
+                        items.size());
     for (size_t i = 0; i < rewards.size() && i < items.size(); ++i) {
         eng::GameObject* slot = items[i].Get();
         if (!slot) continue;
@@ -110,7 +111,8 @@ eng::Task<void> GetRewardPopup::SetupItems(std::vector<RewardSprite> rewards) {
                 icon->SetNativeSize();
             }
         if (t.childCount() > 1)
-            if (auto* text = t.GetChild(1)->gameObject().GetComponent<eng::Text>()) text->text = fmt::format("{}", rewards[i].amount);
+            if (auto* text = t.GetChild(1)->gameObject().GetComponent<eng::Text>())
+                text->text = fmt::format("{}", rewards[i].amount);
         auto* anim = slot->GetComponent<UIAnimation>();
         if (anim) anim->SetDelay(fillAmountDuration * 0.5f + 0.1f * static_cast<float>(i));
         slot->SetActive(true);

@@ -84,7 +84,8 @@ void StarMapQuest::Load(int _map, int _difficulty) {
         eng::Button* button = b.button->Get();
         if (!button) continue;
         // The one shake every claimable reward box shares.
-        b.tweener = eng::Tween::ShakeRotation(button->transform(), 1.0f, {0, 0, 10}, 10, 24.5f, true, eng::ShakeRandomness::Harmonic)
+        b.tweener = eng::Tween::ShakeRotation(button->transform(), 1.0f, {0, 0, 10}, 10, 24.5f, true,
+                                              eng::ShakeRandomness::Harmonic)
                         .SetEase(eng::Ease::OutBack)
                         .SetLoops(-1, eng::LoopType::Yoyo)
                         .SetRelative();
@@ -96,7 +97,9 @@ void StarMapQuest::Load(int _map, int _difficulty) {
     }
 }
 
-bool StarMapQuest::Armed(int index) const { return index >= 0 && index < 3 && boxes_[static_cast<size_t>(index)].armed; }
+bool StarMapQuest::Armed(int index) const {
+    return index >= 0 && index < 3 && boxes_[static_cast<size_t>(index)].armed;
+}
 
 std::string StarMapQuest::GetSpriteByType(ItemTypeShop type) const {
     switch (type) {
@@ -131,7 +134,8 @@ void StarMapQuest::GetMilestone(int _milestone) {
         if (rewards)
             for (const Reward& reward : *rewards) {
                 if (!GetRewardByType(reward.type, reward.amount)) {
-                    eng::Log::Error("StarMapQuest: a star milestone cannot pay reward type {}; skipped", static_cast<int>(reward.type));
+                    eng::Log::Error("StarMapQuest: a star milestone cannot pay reward type {}; skipped",
+                                    static_cast<int>(reward.type));
                     continue;
                 }
                 gems = gems || reward.type == ItemTypeShop::Gem;
@@ -139,7 +143,8 @@ void StarMapQuest::GetMilestone(int _milestone) {
                 shown.emplace_back(GetSpriteByType(reward.type), reward.amount);
             }
         else
-            eng::Log::Warning("StarMapQuest: no rewards for {} stars of map {} in difficulty {}", _milestone, map, difficulty);
+            eng::Log::Warning("StarMapQuest: no rewards for {} stars of map {} in difficulty {}", _milestone, map,
+                              difficulty);
         switch (index) {
         case 0: Config::SetStarQuest1(map, difficulty, true); break;
         case 1: Config::SetStarQuest2(map, difficulty, true); break;

@@ -65,7 +65,8 @@ private:
     };
     void Reset(Box& b);
     void Settle(Box& b);
-    std::array<Box, 3> boxes_{{{&milestone_1, &light_1, {}}, {&milestone_2, &light_2, {}}, {&milestone_3, &light_3, {}}}};
+    std::array<Box, 3> boxes_{
+        {{&milestone_1, &light_1, {}}, {&milestone_2, &light_2, {}}, {&milestone_3, &light_3, {}}}};
 };
 
 } // namespace game

@@ -18,7 +18,7 @@ bool IsHex16(const std::string& s) {
 
 bool IsSdkKey(const std::string& s) {
     return s.size() == 86 &&
-           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) != 0 || c == '-' || c == '_'; });
+        std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) != 0 || c == '-' || c == '_'; });
 }
 
 // One text setting checked for its form; a missing one is simply empty.
@@ -44,8 +44,8 @@ AdSettings AdSettings::FromJson(const nlohmann::json& settings) {
     s.bannerAdId = Text(settings, "bannerAdId", IsHex16, unit);
     s.mrecAdId = Text(settings, "mrecAdId", IsHex16, unit);
     // The app-open unit belongs to the second SDK, with identifiers of its own form.
-    s.appOpenAdId = Text(settings, "appOpenAdId", [](const std::string& v) { return !v.empty() && v.size() <= 256; },
-                         "an ad unit id");
+    s.appOpenAdId = Text(
+        settings, "appOpenAdId", [](const std::string& v) { return !v.empty() && v.size() <= 256; }, "an ad unit id");
     return s;
 }
 
@@ -71,7 +71,8 @@ eng::sdk::AdStandInSettings ResolveAdStandIn(const nlohmann::json& settings, con
         else eng::Log::Warning("Settings: \"adNotificationsFromThread\" is not true or false; ignored");
     }
     if (auto it = s.find("adSeconds"); it != s.end()) {
-        if (it->is_number() && it->get<double>() >= 0 && it->get<double>() <= 120) standIn.adSeconds = it->get<double>();
+        if (it->is_number() && it->get<double>() >= 0 && it->get<double>() <= 120)
+            standIn.adSeconds = it->get<double>();
         else eng::Log::Warning("Settings: \"adSeconds\" is not a number of seconds from 0 to 120; ignored");
     }
     if (!commandLineAds.empty()) fill(commandLineAds, "--ads");

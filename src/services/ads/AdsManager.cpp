@@ -33,8 +33,8 @@ double AdsManager::SecondsSince(std::chrono::system_clock::time_point t) {
 
 eng::sdk::AdMediation& AdsManager::Sdk() const { return eng::sdk::SdkServices::Of(eng::Engine::Get()).ads(); }
 
-template <class... Args>
-std::function<void(const std::string&, const Args&...)> AdsManager::OnMainThread(void (AdsManager::*handler)(const Args&...)) {
+template <class... Args> std::function<void(const std::string&, const Args&...)>
+AdsManager::OnMainThread(void (AdsManager::*handler)(const Args&...)) {
     eng::MainThreadQueue* queue = &eng::Engine::Get().mainThread();
     eng::Handle<AdsManager> self(this);
     return [queue, self, handler](const std::string&, const Args&... args) {

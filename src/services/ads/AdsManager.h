@@ -32,11 +32,11 @@ public:
 
     // A callback that ends with its owner (when it has one): once the owner is destroyed, calling it
     // does nothing.
-    template <class... A>
-    class OwnedCallback {
+    template <class... A> class OwnedCallback {
     public:
         OwnedCallback() = default;
-        OwnedCallback(std::function<void(A...)> call, eng::Object* owner) : call_(std::move(call)), owner_(owner), owned_(owner != nullptr) {}
+        OwnedCallback(std::function<void(A...)> call, eng::Object* owner)
+            : call_(std::move(call)), owner_(owner), owned_(owner != nullptr) {}
         void operator()(A... args) const {
             if (!call_ || (owned_ && !owner_)) return;
             auto call = call_; // the call may replace this very callback

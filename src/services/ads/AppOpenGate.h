@@ -7,7 +7,7 @@ struct AppOpenSituation {
     bool adShowing = false;   // on screen, or asked to show and not closed yet
     int currentLevel = 0;     // the level index inside its map
     bool noAds = false;
-    bool appOpenEnabled = false; // the remote switch
+    bool appOpenEnabled = false;                                     // the remote switch
     double sinceInterstitial = 0, sinceReward = 0, sinceAppOpen = 0; // seconds, device local clock
 };
 

@@ -23,9 +23,28 @@ using eng::sdk::Parameter;
 namespace {
 
 constexpr std::array<std::string_view, AnalyticsManager::kRewardForCount> kRewardForNames{
-    "Gift", "MultiplyReward", "LuckyWheel", "Revive", "TryCharacter", "TrySkin", "LuckyWheelDoubleReward",
-    "OfflineDoubleReward", "RefreshGift", "DailyReward", "GetSkin", "Energy", "SkipLevel", "MoreGold", "MoreGem",
-    "RemoveAds", "FreeShop", "GetGemFree", "GetGoldFree", "GetResourceFree", "GetChestFree", "GetEnergyFree",
+    "Gift",
+    "MultiplyReward",
+    "LuckyWheel",
+    "Revive",
+    "TryCharacter",
+    "TrySkin",
+    "LuckyWheelDoubleReward",
+    "OfflineDoubleReward",
+    "RefreshGift",
+    "DailyReward",
+    "GetSkin",
+    "Energy",
+    "SkipLevel",
+    "MoreGold",
+    "MoreGem",
+    "RemoveAds",
+    "FreeShop",
+    "GetGemFree",
+    "GetGoldFree",
+    "GetResourceFree",
+    "GetChestFree",
+    "GetEnergyFree",
     "GetX2RewardAchievement",
 };
 
@@ -59,7 +78,8 @@ void Apply(const RemoteTunable& tunable, const eng::sdk::ConfigValue& value) {
     if (tunable.intTarget) {
         const auto number = value.LongValue();
         if (!number) {
-            eng::Log::Warning("Remote value of \"{}\" is not a whole number; keeping {}", tunable.key, *tunable.intTarget);
+            eng::Log::Warning("Remote value of \"{}\" is not a whole number; keeping {}", tunable.key,
+                              *tunable.intTarget);
             return;
         }
         // The service's 64-bit integer into the 32-bit static: its low 32 bits.

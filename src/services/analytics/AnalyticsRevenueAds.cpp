@@ -31,16 +31,17 @@ void AnalyticsRevenueAds::SendEvent(const ImpressionData& data, AdFormat) {
     eng::sdk::SdkServices& sdk = eng::sdk::SdkServices::Of(*engine);
     std::string platform = sdk.ads().platformName();
     for (char& c : platform) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    sdk.analytics().LogEvent("ad_impression", {
-                                                  {"ad_platform", platform},
-                                                  {"ad_source", data.NetworkName},
-                                                  {"ad_unit_name", data.AdUnitIdentifier},
-                                                  {"currency", "USD"},
-                                                  {"value", ParseRevenue(data.Revenue)},
-                                                  {"placement", data.Placement},
-                                                  {"country_code", data.CountryCode},
-                                                  {"ad_format", data.AdFormat},
-                                              });
+    sdk.analytics().LogEvent("ad_impression",
+                             {
+                                 {"ad_platform", platform},
+                                 {"ad_source", data.NetworkName},
+                                 {"ad_unit_name", data.AdUnitIdentifier},
+                                 {"currency", "USD"},
+                                 {"value", ParseRevenue(data.Revenue)},
+                                 {"placement", data.Placement},
+                                 {"country_code", data.CountryCode},
+                                 {"ad_format", data.AdFormat},
+                             });
 }
 
 void AnalyticsRevenueAds::Init() {

@@ -133,13 +133,13 @@ ReadResult FromRecord(const eng::sdk::CloudRecord& record) {
     std::vector<Config::VirtualLevelData> normalMaps, hardMaps, hellMaps;
     std::string& e = result.error;
     const bool ok = ReadKey(record, Config::GOLD_DATA, gold, e) && ReadKey(record, Config::GEM_DATA, gem, e) &&
-                    ReadKey(record, Config::UNLOCKED_LEVEL_NORMAL_DATA, normal, e) &&
-                    ReadKey(record, Config::UNLOCKED_LEVEL_HARD_DATA, hard, e) &&
-                    ReadKey(record, Config::UNLOCKED_LEVEL_HELL_DATA, hell, e) &&
-                    ReadKey(record, Config::VIRTUAL_CHARACTER_DATA, heroes, e) &&
-                    ReadKey(record, Config::VIRTUAL_NORMAL_LEVEL_DATA, normalMaps, e) &&
-                    ReadKey(record, Config::VIRTUAL_HARD_LEVEL_DATA, hardMaps, e) &&
-                    ReadKey(record, Config::VIRTUAL_HELL_LEVEL_DATA, hellMaps, e);
+        ReadKey(record, Config::UNLOCKED_LEVEL_NORMAL_DATA, normal, e) &&
+        ReadKey(record, Config::UNLOCKED_LEVEL_HARD_DATA, hard, e) &&
+        ReadKey(record, Config::UNLOCKED_LEVEL_HELL_DATA, hell, e) &&
+        ReadKey(record, Config::VIRTUAL_CHARACTER_DATA, heroes, e) &&
+        ReadKey(record, Config::VIRTUAL_NORMAL_LEVEL_DATA, normalMaps, e) &&
+        ReadKey(record, Config::VIRTUAL_HARD_LEVEL_DATA, hardMaps, e) &&
+        ReadKey(record, Config::VIRTUAL_HELL_LEVEL_DATA, hellMaps, e);
     if (!ok) return result;
     image.Gold = gold;
     image.Gem = gem;

@@ -98,7 +98,9 @@ void CloudSaveManager::Reconcile() {
         if (CloudImage::IsEmpty(record)) {
             eng::Log::Info("Cloud: no cloud copy yet; the profile is saved");
             Config::FRESH = false;
-            return me.Save([self] { if (self) self->busy_ = false; });
+            return me.Save([self] {
+                if (self) self->busy_ = false;
+            });
         }
         const CloudImage::ReadResult read = CloudImage::FromRecord(record);
         if (!read.image) {
@@ -116,8 +118,12 @@ void CloudSaveManager::Reconcile() {
             me.Apply(*read.image);
             me.busy_ = false;
         } else {
-            if (fresh) eng::Log::Info("Cloud: this device holds more progress than the cloud copy; the cloud copy is replaced");
-            me.Save([self] { if (self) self->busy_ = false; });
+            if (fresh)
+                eng::Log::Info(
+                    "Cloud: this device holds more progress than the cloud copy; the cloud copy is replaced");
+            me.Save([self] {
+                if (self) self->busy_ = false;
+            });
         }
     });
 }

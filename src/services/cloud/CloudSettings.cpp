@@ -44,7 +44,8 @@ CloudSettings CloudSettings::FromJson(const nlohmann::json& settings) {
         if (!it->is_array()) Bad("cloudFail");
         else
             for (const auto& name : *it) {
-                eng::sdk::CloudCallBehaviour* call = name.is_string() ? CallNamed(out.standIn, name.get<std::string>()) : nullptr;
+                eng::sdk::CloudCallBehaviour* call =
+                    name.is_string() ? CallNamed(out.standIn, name.get<std::string>()) : nullptr;
                 if (call) call->fail = true;
                 else Bad("cloudFail");
             }
@@ -53,7 +54,8 @@ CloudSettings CloudSettings::FromJson(const nlohmann::json& settings) {
 }
 
 void ConfigureCloudStandIn(eng::Engine& engine, const CloudSettings& settings) {
-    if (eng::sdk::CloudSaveStandIn* standIn = eng::sdk::CloudServices::Of(engine).standIn()) standIn->SetSettings(settings.standIn);
+    if (eng::sdk::CloudSaveStandIn* standIn = eng::sdk::CloudServices::Of(engine).standIn())
+        standIn->SetSettings(settings.standIn);
 }
 
 } // namespace game

@@ -30,7 +30,8 @@ void TabSwitcher::Reflect(eng::Fields<TabSwitcher>& f) { f("tabs", &TabSwitcher:
 
 void TabSwitcher::Start() {
     for (size_t i = 0; i < tabs.size(); ++i)
-        if (eng::Button* button = tabs[i].selectBtn.Get()) button->onClick.AddListener([this, i] { SwitchTab(i); }, this);
+        if (eng::Button* button = tabs[i].selectBtn.Get())
+            button->onClick.AddListener([this, i] { SwitchTab(i); }, this);
 }
 
 void TabSwitcher::OnEnable() {

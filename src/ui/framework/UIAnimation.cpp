@@ -12,7 +12,9 @@ namespace game {
 
 namespace {
 
-bool IsSlide(UIAnimation::Animation kind) { return static_cast<int>(kind) <= static_cast<int>(UIAnimation::Animation::Bottom); }
+bool IsSlide(UIAnimation::Animation kind) {
+    return static_cast<int>(kind) <= static_cast<int>(UIAnimation::Animation::Bottom);
+}
 
 eng::Vector2 Direction(UIAnimation::Animation kind) {
     switch (kind) {
@@ -36,8 +38,8 @@ constexpr eng::Color kClear{0, 0, 0, 0};
 
 void UIAnimation::Reflect(eng::Fields<UIAnimation>& f) {
     const std::initializer_list<std::pair<const char*, Animation>> kinds = {
-        {"Left", Animation::Left}, {"Right", Animation::Right}, {"Top", Animation::Top},
-        {"Bottom", Animation::Bottom}, {"Zoom", Animation::Zoom}, {"Fade", Animation::Fade}};
+        {"Left", Animation::Left},     {"Right", Animation::Right}, {"Top", Animation::Top},
+        {"Bottom", Animation::Bottom}, {"Zoom", Animation::Zoom},   {"Fade", Animation::Fade}};
     f("linkWithChildren", &UIAnimation::linkWithChildren);
     f("stayActive", &UIAnimation::stayActive);
     f("inDelay", &UIAnimation::inDelay);
@@ -105,7 +107,8 @@ eng::Task<void> UIAnimation::Enable() {
     if (busy_) RestoreRest();
     busy_ = true;
     for (const auto& linked : linkedUI)
-        if (UIAnimation* other = linked.Get(); other && &other->gameObject() != &gameObject()) other->StartTask(other->Enable());
+        if (UIAnimation* other = linked.Get(); other && &other->gameObject() != &gameObject())
+            other->StartTask(other->Enable());
 
     // Pre-placed where the tween starts from; a hidden element stays hidden through the delay.
     if (CanAnimate(animationIn)) {

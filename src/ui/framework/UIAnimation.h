@@ -86,9 +86,9 @@ private:
     // Whether a kind has what it animates on this element (logged once when not).
     bool CanAnimate(Animation kind);
 
-    uint64_t run_ = 0;       // the latest Enable or Disable
-    eng::Tween tween_;       // the tween of the latest run
-    bool busy_ = false;      // a run has not finished
+    uint64_t run_ = 0;  // the latest Enable or Disable
+    eng::Tween tween_;  // the tween of the latest run
+    bool busy_ = false; // a run has not finished
     bool positionTaken_ = false;
     bool warned_ = false;
 };

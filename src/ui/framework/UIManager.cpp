@@ -7,7 +7,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"       // the field types the loader reads
+#include "engine/ui/Text.h" // the field types the loader reads
 #include "engine/ui/UIParticle.h"
 #include "engine/ui/UiService.h"
 #include "ui/hud/GameplayUI.h"
@@ -86,7 +86,8 @@ BasePanel* UIManager::Registered(BasePanel::State map, const std::type_info& typ
 
 bool UIManager::HandOverToPrefab() {
     // Only a bare root made by Instance() builds itself; a placed one carries its own canvas.
-    if (UIManagerCanvas || instance || gameObject().components().size() != 1 || transform().childCount() != 0) return false;
+    if (UIManagerCanvas || instance || gameObject().components().size() != 1 || transform().childCount() != 0)
+        return false;
     std::string error;
     if (!eng::SceneLoader::FindPrefab(kPrefab, error)) {
         eng::Log::Warning("UIManager: {}; the UI root has no screens", error);

@@ -24,7 +24,8 @@ void UIManager::OnLoginDate() { Config::RestartToday(); }
 
 void UIManager::Start() {
     // The reset listener first, so a reset the check triggers runs at once. It stays for the run.
-    EventDispatcher::Instance().RegisterListener(EventID::LoginDate, EventCallback::Bind(this, &UIManager::OnLoginDate));
+    EventDispatcher::Instance().RegisterListener(EventID::LoginDate,
+                                                 EventCallback::Bind(this, &UIManager::OnLoginDate));
 
     // The check, and the day's reset it may run, are one change: the defaults a first start stores and
     // the reset's counters reach the disk in one commit.
@@ -34,7 +35,8 @@ void UIManager::Start() {
     const std::optional<DateTime> stored = DateTimeText::Parse(Config::LOGIN_DATE.Get());
 
     // A new day: store now, whose setter posts LoginDate (the reset) and completes the Login quest.
-    if (!stored || DateTimeText::LocalDate(*stored) < DateTimeText::LocalDate(now)) Config::LOGIN_DATE = DateTimeText::Format(now);
+    if (!stored || DateTimeText::LocalDate(*stored) < DateTimeText::LocalDate(now))
+        Config::LOGIN_DATE = DateTimeText::Format(now);
 }
 
 void UIManager::OnSceneLoaded(eng::Scene& scene) {
@@ -56,8 +58,11 @@ void UIManager::OnSceneLoaded(eng::Scene& scene) {
 #ifndef NDEBUG
 void UIManager::Update() {
     // Debug builds: F2 raises each of the game's notices in turn, to see the toast.
-    static constexpr const char* kNotices[] = {"Insufficient Gold", "Insufficient Gem", "Insufficient Energy",
-                                               "Difficulty Locked", "Evolve hero to continue upgrading",
+    static constexpr const char* kNotices[] = {"Insufficient Gold",
+                                               "Insufficient Gem",
+                                               "Insufficient Energy",
+                                               "Difficulty Locked",
+                                               "Evolve hero to continue upgrading",
                                                "Ads are unavailable at the moment"};
     if (!eng::Input::GetKeyDown(eng::Key::F2)) return;
     SetNotice(kNotices[debugNotice_ % std::size(kNotices)]);

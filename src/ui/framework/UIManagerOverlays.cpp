@@ -120,7 +120,8 @@ void UIManager::PlayBanner(eng::Handle<eng::GameObject>& object, const char* ani
     if (graphic && graphic->state()) graphic->state()->SetAnimation(0, animation, false);
     else eng::Log::Warning("UIManager: the banner \"{}\" has no skeleton to play \"{}\" on", shown->name(), animation);
     // The skeletons draw no lettering: a banner's caption is its child named after the animation.
-    for (eng::Transform* child : shown->transform().children()) child->gameObject().SetActive(child->gameObject().name() == animation);
+    for (eng::Transform* child : shown->transform().children())
+        child->gameObject().SetActive(child->gameObject().name() == animation);
     // An earlier banner's timer on the same object still switches it off.
     eng::Handle<eng::GameObject> off(shown);
     AfterUnscaled(offAfter, [off] {

@@ -5,7 +5,9 @@
 
 namespace game {
 
-game::GetRewardPopup* UIManager::GetRewardPopup() { return gameObject().GetComponentInChildren<game::GetRewardPopup>(true); }
+game::GetRewardPopup* UIManager::GetRewardPopup() {
+    return gameObject().GetComponentInChildren<game::GetRewardPopup>(true);
+}
 
 game::GetRewardPopup* UIManager::CachedRewardPopup() {
     if (!_getRewardPopup) _getRewardPopup = GetRewardPopup();

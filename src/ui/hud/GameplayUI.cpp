@@ -140,24 +140,60 @@ void GameplayUI::BindButtons() {
     // Each press looks the hero up again: the HUD outlives every level. The hero's operations do their own
     // refusals (dead, stunned, input locked, cooling down, empty magazine).
     if (eng::TouchButton* b = leftBtn.Get()) {
-        b->onPressed.AddListener([] { if (PlayerMovement* m = Movement()) m->RegisterDirection(-1); }, this);
-        b->onReleased.AddListener([] { if (PlayerMovement* m = Movement()) m->UnregisterDirection(-1); }, this);
+        b->onPressed.AddListener(
+            [] {
+                if (PlayerMovement* m = Movement()) m->RegisterDirection(-1);
+            },
+            this);
+        b->onReleased.AddListener(
+            [] {
+                if (PlayerMovement* m = Movement()) m->UnregisterDirection(-1);
+            },
+            this);
     }
     if (eng::TouchButton* b = rightBtn.Get()) {
-        b->onPressed.AddListener([] { if (PlayerMovement* m = Movement()) m->RegisterDirection(1); }, this);
-        b->onReleased.AddListener([] { if (PlayerMovement* m = Movement()) m->UnregisterDirection(1); }, this);
+        b->onPressed.AddListener(
+            [] {
+                if (PlayerMovement* m = Movement()) m->RegisterDirection(1);
+            },
+            this);
+        b->onReleased.AddListener(
+            [] {
+                if (PlayerMovement* m = Movement()) m->UnregisterDirection(1);
+            },
+            this);
     }
     for (const eng::Handle<eng::TouchButton>* jump : {&jumpBtn, &jumpBigBtn})
         if (eng::TouchButton* b = jump->Get())
-            b->onPressedFirstTime.AddListener([] { if (PlayerJump* j = Jump()) j->OnButtonJump(); }, this);
+            b->onPressedFirstTime.AddListener(
+                [] {
+                    if (PlayerJump* j = Jump()) j->OnButtonJump();
+                },
+                this);
     if (eng::TouchButton* b = attackBtn.Get()) {
-        b->onPressed.AddListener([] { if (Character* c = Gun()) c->OnButtonAttack(); }, this);
-        b->onReleased.AddListener([] { if (Character* c = Gun()) c->OnButtonUpAttack(); }, this);
+        b->onPressed.AddListener(
+            [] {
+                if (Character* c = Gun()) c->OnButtonAttack();
+            },
+            this);
+        b->onReleased.AddListener(
+            [] {
+                if (Character* c = Gun()) c->OnButtonUpAttack();
+            },
+            this);
     }
     if (eng::TouchButton* b = skillBtn.Get())
-        b->onPressedFirstTime.AddListener([] { if (Character* c = Gun()) c->OnButtonSkill(); }, this);
+        b->onPressedFirstTime.AddListener(
+            [] {
+                if (Character* c = Gun()) c->OnButtonSkill();
+            },
+            this);
     if (eng::TouchButton* b = grenadeBtn.Get())
-        b->onPressedFirstTime.AddListener([] { if (PlayerGrenade* g = Grenade()) g->OnButtonGrenade(); }, this);
+        b->onPressedFirstTime.AddListener(
+            [] {
+                if (PlayerGrenade* g = Grenade()) g->OnButtonGrenade();
+            },
+            this);
     if (eng::TouchButton* b = autofireBtn.Get()) b->onPressedFirstTime.AddListener([this] { TriggerAutoFire(); }, this);
     if (eng::Button* b = pauseBtn.Get()) b->onClick.AddListener([this] { OnPauseClicked(); }, this);
 }
@@ -203,9 +239,13 @@ void GameplayUI::OnEnable() {
     ShowOrHideQuest();
     hideQuestCall_.Kill();
     eng::Handle<GameplayUI> self(this);
-    hideQuestCall_ = eng::Tween::DelayedCall(kQuestShowSeconds, [self] {
-        if (GameplayUI* hud = self.Get()) hud->HideQuest();
-    }, false).SetTarget(this);
+    hideQuestCall_ = eng::Tween::DelayedCall(
+                         kQuestShowSeconds,
+                         [self] {
+                             if (GameplayUI* hud = self.Get()) hud->HideQuest();
+                         },
+                         false)
+                         .SetTarget(this);
     timeElapsed = 0;
     if (eng::Text* t = level.Get())
         t->text = eng::TextFormat::Format("Lv: {0} - {1}", Config::CURRENT_MAP + 1, Config::CURRENT_LEVEL + 1);
@@ -218,7 +258,8 @@ void GameplayUI::ControlGate() {
     if (!lvl) return;
     if (lvl->m_GameMode == GameMode::RUNNING) {
         // The hero runs by itself and fires by itself: only the jump buttons stay as they are.
-        for (const auto* b : {&leftBtn, &rightBtn, &attackBtn, &grenadeBtn, &skillBtn, &autofireBtn}) SetShown(*b, false);
+        for (const auto* b : {&leftBtn, &rightBtn, &attackBtn, &grenadeBtn, &skillBtn, &autofireBtn})
+            SetShown(*b, false);
         return;
     }
     // Before that, the tutorials reveal the controls themselves.
@@ -269,7 +310,8 @@ void GameplayUI::SetUpPortrait(int heroId) {
     skins->characterSkins = hero->characterSkins;
     skins->gunSkins = hero->gunSkins;
     const int skin = Config::GetCurrentSkin(heroId);
-    const std::string mixFX = skin >= 0 && skin < static_cast<int>(hero->mixFX.size()) ? hero->mixFX[static_cast<size_t>(skin)] : "";
+    const std::string mixFX =
+        skin >= 0 && skin < static_cast<int>(hero->mixFX.size()) ? hero->mixFX[static_cast<size_t>(skin)] : "";
     skins->UpdateCharacterSkin(skin, Config::GetEvolve(heroId), mixFX);
 }
 
@@ -291,7 +333,8 @@ void GameplayUI::DisplayTime(float timeToDisplay) {
         EnemyRoom* room = enemyRoom.Get();
         if (!room) return;
         currentEnemyLeft = static_cast<float>(room->GetRemainingEnemy());
-        label->text = eng::TextFormat::Format("{0}/{1}", static_cast<int>(currentEnemyLeft), static_cast<int>(totalEnemyCount));
+        label->text =
+            eng::TextFormat::Format("{0}/{1}", static_cast<int>(currentEnemyLeft), static_cast<int>(totalEnemyCount));
         return;
     }
     const int minutes = static_cast<int>(std::floor(timeToDisplay / 60.0f));

@@ -69,10 +69,10 @@ public:
     EventCallback _updateHPRef, _updateAmmoRef, _setSkillCooldownRef, _setSkillCooldownTimerRef, _setReloadRef,
         _setGrenadeCooldownRef, _setGrenadeCooldownTimerRef;
     bool isShowQuest = false;
-    float timeElapsed = 0;               // seconds of game time since the show
+    float timeElapsed = 0; // seconds of game time since the show
     float totalEnemyCount = 0;
     float currentEnemyLeft = 0;
-    eng::Handle<EnemyRoom> enemyRoom;    // the counted room of a kill-all level
+    eng::Handle<EnemyRoom> enemyRoom; // the counted room of a kill-all level
 
     static void Reflect(eng::Fields<GameplayUI>& f);
 

@@ -60,11 +60,14 @@ void LosePanel::OnEnable() {
     if (boundOnce_) return;
     boundOnce_ = true;
     if (eng::Button* b = replayBtn.Get())
-        b->onClick.AddListener([] {
-            Config::ContinueLevel = true;
-            SceneTransition::Instance().LoadScene(kMenuScene, 0);
-        }, this);
-    if (eng::Button* b = menuBtn.Get()) b->onClick.AddListener([] { SceneTransition::Instance().LoadScene(kMenuScene, 0); }, this);
+        b->onClick.AddListener(
+            [] {
+                Config::ContinueLevel = true;
+                SceneTransition::Instance().LoadScene(kMenuScene, 0);
+            },
+            this);
+    if (eng::Button* b = menuBtn.Get())
+        b->onClick.AddListener([] { SceneTransition::Instance().LoadScene(kMenuScene, 0); }, this);
     if (eng::Button* b = upgradeBtn.Get())
         b->onClick.AddListener([] { eng::Log::Info("Screen: hero roster"); }, this); // the roster comes later
 }
@@ -82,7 +85,8 @@ eng::Task<void> LosePanel::AwaitFrame() {
 
 eng::Task<void> LosePanel::LevelLose(uint64_t visit) {
     const int reward = Config::CalculateLevelReward();
-    const std::vector<int> stars = Config::GetMapStar(Config::CURRENT_MAP, static_cast<int>(Config::CURRENT_DIFFICULTY.Get()));
+    const std::vector<int> stars =
+        Config::GetMapStar(Config::CURRENT_MAP, static_cast<int>(Config::CURRENT_DIFFICULTY.Get()));
     const int level = Config::CURRENT_LEVEL;
     const int previous = level >= 0 && level < static_cast<int>(stars.size()) ? stars[static_cast<size_t>(level)] : 0;
     const float factor = previous != 0 ? kReplayFactor : 1.0f;
@@ -120,7 +124,8 @@ eng::Task<void> LosePanel::SetAnimationLose() {
     model->state()->SetAnimation(0, loseStart.name, false);
     // The start plays out in game time, whole milliseconds of it.
     co_await eng::WaitForSeconds(static_cast<int>(model->AnimationDuration(loseStart) * 1000) / 1000.0);
-    if (eng::SkeletonGraphic* again = heroModel.Get(); again && again->state()) again->state()->SetAnimation(0, loseLoop.name, true);
+    if (eng::SkeletonGraphic* again = heroModel.Get(); again && again->state())
+        again->state()->SetAnimation(0, loseLoop.name, true);
 }
 
 void LosePanel::AskDouble() {
@@ -129,8 +134,9 @@ void LosePanel::AskDouble() {
         eng::Log::Warning("LosePanel: no ad manager; no doubled reward");
         return;
     }
-    ads->ShowRewardAd_CallBack(AnalyticsManager::RewardFor::MultiplyReward,
-                               [this](AdsManager::ADS_CALLBACK_STATE state) { GiveDoubleRewardCallback(state); }, nullptr, this);
+    ads->ShowRewardAd_CallBack(
+        AnalyticsManager::RewardFor::MultiplyReward,
+        [this](AdsManager::ADS_CALLBACK_STATE state) { GiveDoubleRewardCallback(state); }, nullptr, this);
 }
 
 void LosePanel::GiveDoubleRewardCallback(AdsManager::ADS_CALLBACK_STATE state) {

@@ -22,7 +22,8 @@ namespace {
 constexpr const char* kMenuScene = "Main";
 constexpr size_t kMaxUrlLength = 2048;
 
-void ShowSwitch(const eng::Handle<eng::Button>& button, bool on, const std::string& onSprite, const std::string& offSprite) {
+void ShowSwitch(const eng::Handle<eng::Button>& button, bool on, const std::string& onSprite,
+                const std::string& offSprite) {
     eng::Button* b = button.Get();
     eng::Image* image = b ? b->image() : nullptr;
     if (image) image->sprite = on ? onSprite : offSprite;
@@ -119,7 +120,8 @@ void PausePopup::ToggleVibration() {
 
 bool PausePopup::IsOpenableUrl(const std::string& url) {
     constexpr std::string_view kScheme = "https://";
-    if (url.size() <= kScheme.size() || url.size() > kMaxUrlLength || url.compare(0, kScheme.size(), kScheme) != 0) return false;
+    if (url.size() <= kScheme.size() || url.size() > kMaxUrlLength || url.compare(0, kScheme.size(), kScheme) != 0)
+        return false;
     // Printable ASCII without spaces: nothing the system's opener could read as more than one argument.
     return std::all_of(url.begin(), url.end(), [](char c) { return c > ' ' && c < 0x7F; });
 }

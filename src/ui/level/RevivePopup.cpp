@@ -44,8 +44,9 @@ void RevivePopup::AskRevive() {
         eng::Log::Warning("RevivePopup: no ad manager; no revive");
         return;
     }
-    ads->ShowRewardAd_CallBack(AnalyticsManager::RewardFor::Revive,
-                               [this](AdsManager::ADS_CALLBACK_STATE state) { ReviveCallback(state); }, nullptr, this);
+    ads->ShowRewardAd_CallBack(
+        AnalyticsManager::RewardFor::Revive, [this](AdsManager::ADS_CALLBACK_STATE state) { ReviveCallback(state); },
+        nullptr, this);
 }
 
 void RevivePopup::ReviveCallback(AdsManager::ADS_CALLBACK_STATE state) {

@@ -26,7 +26,8 @@ constexpr float kGrowDuration = 0.25f;
 
 int StoredStars() {
     const int level = Config::CURRENT_LEVEL;
-    const std::vector<int> list = Config::GetMapStar(Config::CURRENT_MAP, static_cast<int>(Config::CURRENT_DIFFICULTY.Get()));
+    const std::vector<int> list =
+        Config::GetMapStar(Config::CURRENT_MAP, static_cast<int>(Config::CURRENT_DIFFICULTY.Get()));
     if (level < 0 || level >= static_cast<int>(list.size())) return 0;
     return list[static_cast<size_t>(level)];
 }
@@ -79,7 +80,8 @@ void PayWin(int starCount, int gold, int heroId, int fragments) {
             Config::LEVEL_HELL_UNLOCKED = 0;
     }
     if (StoredStars() < starCount)
-        Config::SetMapStar(Config::CURRENT_LEVEL, Config::CURRENT_MAP, static_cast<int>(Config::CURRENT_DIFFICULTY.Get()), starCount);
+        Config::SetMapStar(Config::CURRENT_LEVEL, Config::CURRENT_MAP,
+                           static_cast<int>(Config::CURRENT_DIFFICULTY.Get()), starCount);
     Config::CURRENT_LEVEL += 1;
 }
 } // namespace
@@ -121,7 +123,8 @@ void WinPanel::OnDestroy() {
 void WinPanel::OnEnable() {
     if (boundOnce_) return;
     boundOnce_ = true;
-    if (eng::Button* b = menuBtn.Get()) b->onClick.AddListener([] { SceneTransition::Instance().LoadMainMenu(); }, this);
+    if (eng::Button* b = menuBtn.Get())
+        b->onClick.AddListener([] { SceneTransition::Instance().LoadMainMenu(); }, this);
     if (eng::Button* b = upgradeBtn.Get())
         b->onClick.AddListener([] { eng::Log::Info("Screen: hero roster"); }, this); // the roster comes later
 }
@@ -180,7 +183,8 @@ eng::Task<void> WinPanel::LevelWin(int starCount, uint64_t visit) {
 
     const int difficulty = static_cast<int>(Config::CURRENT_DIFFICULTY.Get());
     const RewardWin* reward = AssetsManager::Instance().GetRewardWin(Config::CalculateCurrentLevel(), difficulty);
-    const ScriptableCharacter* hero = reward && reward->fragId >= 0 ? AssetsManager::Instance().GetCharacterByID(reward->fragId) : nullptr;
+    const ScriptableCharacter* hero =
+        reward && reward->fragId >= 0 ? AssetsManager::Instance().GetCharacterByID(reward->fragId) : nullptr;
     if (previous == 0 && hero) {
         ShowBox(fragmentCharacter.Get(), true);
         if (FragmentCharacter* tile = fragmentCharacter.Get())
@@ -189,7 +193,8 @@ eng::Task<void> WinPanel::LevelWin(int starCount, uint64_t visit) {
         fragmentReward = reward->amount;
     } else {
         if (previous == 0 && reward && reward->fragId >= 0)
-            eng::Log::Error("WinPanel: the level reward names hero {}, which the catalogue lacks; no fragments", reward->fragId);
+            eng::Log::Error("WinPanel: the level reward names hero {}, which the catalogue lacks; no fragments",
+                            reward->fragId);
         ShowBox(fragmentCharacter.Get(), false);
     }
 
@@ -231,7 +236,8 @@ eng::Task<void> WinPanel::LevelWin(int starCount, uint64_t visit) {
     co_await GameMilliseconds(kGrowDelayMs);
     if (!StillHere(visit) || !collapse) co_return;
     for (auto* button : {nextBtn.Get(), menuBtn.Get()})
-        if (button) eng::Tween::ScaleX(button->transform(), 1.0f, kGrowDuration).SetEase(eng::Ease::Flash).SetTarget(button);
+        if (button)
+            eng::Tween::ScaleX(button->transform(), 1.0f, kGrowDuration).SetEase(eng::Ease::Flash).SetTarget(button);
 }
 
 eng::Task<void> WinPanel::TryCharacterWin(uint64_t visit) {
@@ -270,8 +276,9 @@ void WinPanel::AskDouble() {
         eng::Log::Warning("WinPanel: no ad manager; no doubled reward");
         return;
     }
-    ads->ShowRewardAd_CallBack(AnalyticsManager::RewardFor::MultiplyReward,
-                               [this](AdsManager::ADS_CALLBACK_STATE state) { GiveDoubleRewardCallback(state); }, nullptr, this);
+    ads->ShowRewardAd_CallBack(
+        AnalyticsManager::RewardFor::MultiplyReward,
+        [this](AdsManager::ADS_CALLBACK_STATE state) { GiveDoubleRewardCallback(state); }, nullptr, this);
 }
 
 void WinPanel::GiveDoubleRewardCallback(AdsManager::ADS_CALLBACK_STATE state) {
@@ -282,7 +289,8 @@ void WinPanel::GiveDoubleRewardCallback(AdsManager::ADS_CALLBACK_STATE state) {
     {
         PrefsTransaction change;
         Config::GOLD += goldReward;
-        if (fragmentReward > 0) Config::SetCharacterFragment(fragmentID, Config::GetCharacterFragment(fragmentID) + fragmentReward);
+        if (fragmentReward > 0)
+            Config::SetCharacterFragment(fragmentID, Config::GetCharacterFragment(fragmentID) + fragmentReward);
     }
     eng::Log::Info("Win doubled: {} gold, {} fragments", goldReward, fragmentReward);
     SceneTransition::Instance().LoadMainMenu();

@@ -68,9 +68,9 @@ private:
     bool StillHere(uint64_t visit) const { return visit == sceneVisit_; }
 
     bool boundOnce_ = false;
-    bool doublePaid_ = true;    // nothing to double until a win has paid
-    uint64_t sceneVisit_ = 0;   // counts scene loads
-    uint64_t payVisit_ = 0;     // the scene visit the latest pay belongs to
+    bool doublePaid_ = true;  // nothing to double until a win has paid
+    uint64_t sceneVisit_ = 0; // counts scene loads
+    uint64_t payVisit_ = 0;   // the scene visit the latest pay belongs to
     int sceneToken_ = 0;
 };
 

@@ -109,7 +109,8 @@ void LevelSelectPanel::OnEnable() {
     int unlocked = Config::GetDifficultyUnlockedLevel(difficulty);
     if (unlocked < 0) {
         // The stored difficulty is not open (a damaged profile): open on Normal.
-        eng::Log::Warning("LevelSelect: the stored difficulty {} is locked; showing Normal", static_cast<int>(difficulty));
+        eng::Log::Warning("LevelSelect: the stored difficulty {} is locked; showing Normal",
+                          static_cast<int>(difficulty));
         Config::SELECTED_DIFFICULTY = Config::LevelDifficulty::Normal;
     }
     unlocked = UnlockedOfSelected();
@@ -134,7 +135,8 @@ int LevelSelectPanel::UnlockedOfSelected() const {
 }
 
 int LevelSelectPanel::StarsOf(int level) const {
-    const std::vector<int> stars = Config::GetMapStar(Config::SELECTED_MAP, static_cast<int>(Config::SELECTED_DIFFICULTY));
+    const std::vector<int> stars =
+        Config::GetMapStar(Config::SELECTED_MAP, static_cast<int>(Config::SELECTED_DIFFICULTY));
     return level >= 0 && level < static_cast<int>(stars.size()) ? stars[static_cast<size_t>(level)] : 0;
 }
 
@@ -167,7 +169,8 @@ void LevelSelectPanel::ChooseLevel(int level) {
         const int stars = StarsOf(level);
         for (size_t k = 0; k < questStars.size(); ++k) SetActive(questStars[k].Get(), static_cast<int>(k) < stars);
         const eng::Handle<eng::Text>* texts[] = {&quest1Txt, &quest2Txt, &quest3Txt};
-        for (size_t k = 0; k < 3 && k < quests->questDetails.size(); ++k) SetText(*texts[k], quests->questDetails[k].questDetail());
+        for (size_t k = 0; k < 3 && k < quests->questDetails.size(); ++k)
+            SetText(*texts[k], quests->questDetails[k].questDetail());
     }
     UpdateCurrentLevels();
     UpdateReward();
@@ -217,7 +220,8 @@ void LevelSelectPanel::UpdateCurrentLevels() {
     SetText(bossName, avatar ? avatar->name : "");
 
     const int unlocked = UnlockedOfSelected();
-    const bool currentMap = map == Config::CURRENT_MAP && Config::SELECTED_DIFFICULTY == Config::CURRENT_DIFFICULTY.Get();
+    const bool currentMap =
+        map == Config::CURRENT_MAP && Config::SELECTED_DIFFICULTY == Config::CURRENT_DIFFICULTY.Get();
     eng::GameObject* group = levelsGroup.Get();
     if (!group) return;
     for (eng::Transform* child : group->transform().children()) {
@@ -247,7 +251,8 @@ void LevelSelectPanel::UpdateReward() {
     FragmentCharacter* tile = fragmentCharacter.Get();
     eng::Transform* box = tile ? tile->transform().parent() : nullptr;
     if (box) box->gameObject().SetActive(stars == 0 && hero);
-    if (tile && stars == 0 && hero) tile->Setup(GetRaritySpriteByTier(static_cast<int>(hero->tier)), reward->amount, *hero);
+    if (tile && stars == 0 && hero)
+        tile->Setup(GetRaritySpriteByTier(static_cast<int>(hero->tier)), reward->amount, *hero);
     ShowHero();
 }
 

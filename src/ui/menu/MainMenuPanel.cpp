@@ -84,7 +84,8 @@ void MainMenuPanel::OnEnable() {
     RandomSpecialOffer();
     if (Config::LEVEL_NORMAL_UNLOCKED < 2) Point(playBtn);
     else if (!Config::CheckOwnedCharacter(0) && Built(kRosterScreen)) Point(characterBtn);
-    else if (Config::LEVEL_NORMAL_UNLOCKED == 3 && Config::CAN_CLAIM_REWARD_DAILY_QUEST && Built(kQuestScreen)) Point(questBtn);
+    else if (Config::LEVEL_NORMAL_UNLOCKED == 3 && Config::CAN_CLAIM_REWARD_DAILY_QUEST && Built(kQuestScreen))
+        Point(questBtn);
     // No pointer: one left from the screen before (the win screen's on its menu button) must not stay.
     else UIManager::Instance().TurnOffTutorial();
     if (!Config::RATE && Config::RATING_POPUP && Config::LEVEL_NORMAL_UNLOCKED >= Config::RATING_LOCATION)
@@ -112,7 +113,9 @@ void MainMenuPanel::Play() {
 }
 
 void MainMenuPanel::UpdateKey() { Show(shopNotify, Config::CAN_OPEN_CHEST); }
-void MainMenuPanel::DoneQuest() { Show(achievementNotify, Config::CAN_CLAIM_REWARD_ACHIEVEMENT || Config::CAN_CLAIM_REWARD_DAILY_QUEST); }
+void MainMenuPanel::DoneQuest() {
+    Show(achievementNotify, Config::CAN_CLAIM_REWARD_ACHIEVEMENT || Config::CAN_CLAIM_REWARD_DAILY_QUEST);
+}
 void MainMenuPanel::ClaimFreeShop() { Show(freeShopNotify, Config::CAN_OPEN_FREE_SHOP); }
 void MainMenuPanel::StartGameTutorial() { Point(playBtn); }
 

@@ -21,7 +21,8 @@ class MainMenuPanel : public BasePanel {
     ENG_COMPONENT(MainMenuPanel)
 public:
     // ---- editor data
-    eng::Handle<eng::Button> playBtn, characterBtn, giftBtn, shopBtn, freeShopBtn, luckySpinBtn, questBtn, specialOfferBtn;
+    eng::Handle<eng::Button> playBtn, characterBtn, giftBtn, shopBtn, freeShopBtn, luckySpinBtn, questBtn,
+        specialOfferBtn;
     eng::Handle<eng::GameObject> shopNotify, achievementNotify, freeShopNotify;
 
     static void Reflect(eng::Fields<MainMenuPanel>& f);

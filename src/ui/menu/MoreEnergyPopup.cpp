@@ -44,7 +44,8 @@ void MoreEnergyPopup::Start() {
     UpdateLimitText();
     ShowOfferBox();
     // The popup lives under the UI root for the whole run; the listener stays with it.
-    EventDispatcher::Instance().RegisterListener(EventID::BuySpecialOffer, EventCallback::Bind(this, &MoreEnergyPopup::UpdateButton));
+    EventDispatcher::Instance().RegisterListener(EventID::BuySpecialOffer,
+                                                 EventCallback::Bind(this, &MoreEnergyPopup::UpdateButton));
 }
 
 void MoreEnergyPopup::OnEnable() { UpdateLimitText(); }
@@ -60,8 +61,10 @@ void MoreEnergyPopup::UpdateLimitText() {
     if (eng::Button* b = adBtn.Get()) b->interactable = AdsLeft();
     if (eng::Button* b = gemBtn.Get()) b->interactable = GemsLeft();
     const int adLimit = Config::ENERGY_ADS_LIMIT, gemLimit = Config::ENERGY_GEM_LIMIT;
-    if (eng::Text* t = adLimitTxt.Get()) t->text = fmt::format("Available: {}/{}", adLimit - Config::ENERGY_ADS_COUNT, adLimit);
-    if (eng::Text* t = gemLimitTxt.Get()) t->text = fmt::format("Available: {}/{}", gemLimit - Config::ENERGY_GEM_COUNT, gemLimit);
+    if (eng::Text* t = adLimitTxt.Get())
+        t->text = fmt::format("Available: {}/{}", adLimit - Config::ENERGY_ADS_COUNT, adLimit);
+    if (eng::Text* t = gemLimitTxt.Get())
+        t->text = fmt::format("Available: {}/{}", gemLimit - Config::ENERGY_GEM_COUNT, gemLimit);
     if (eng::Text* t = energyWallet.Get()) t->text = fmt::format("{}/{}", Config::ENERGY.Get(), Config::MAX_ENERGY);
 }
 
@@ -72,8 +75,9 @@ void MoreEnergyPopup::ShowAdEnergy() {
         eng::Log::Warning("MoreEnergyPopup: no ad manager; no energy by ad");
         return;
     }
-    ads->ShowRewardAd_CallBack(AnalyticsManager::RewardFor::Energy,
-                               [this](AdsManager::ADS_CALLBACK_STATE state) { AdEnergyCallback(state); }, nullptr, this);
+    ads->ShowRewardAd_CallBack(
+        AnalyticsManager::RewardFor::Energy, [this](AdsManager::ADS_CALLBACK_STATE state) { AdEnergyCallback(state); },
+        nullptr, this);
 }
 
 void MoreEnergyPopup::AdEnergyCallback(AdsManager::ADS_CALLBACK_STATE state) {

@@ -51,7 +51,8 @@ void Wallet::Start() {
     }
     UpdateWallet();
     UpdateEnergy();
-    if (eng::Button* b = energyBtn.Get()) b->onClick.AddListener([] { UIManager::Instance().ShowMoreEnergyPopup(true); }, this);
+    if (eng::Button* b = energyBtn.Get())
+        b->onClick.AddListener([] { UIManager::Instance().ShowMoreEnergyPopup(true); }, this);
     if (eng::Button* b = gemBtn.Get()) b->onClick.AddListener([] { OpenShopGem(); }, this);
     if (eng::Button* b = goldBtn.Get()) b->onClick.AddListener([] { OpenShopGold(); }, this);
     Listen(EventID::UpdateWallet, EventCallback::Bind(this, &Wallet::UpdateWallet));

@@ -33,9 +33,11 @@ fs::path MakeTempDir() {
 struct LogCapture {
     std::vector<std::string> lines;
     LogCapture() {
-        eng::Log::SetSink([](eng::LogLevel level, std::string_view line, void* user) {
-            if (level >= eng::LogLevel::Warning) static_cast<LogCapture*>(user)->lines.emplace_back(line);
-        }, this);
+        eng::Log::SetSink(
+            [](eng::LogLevel level, std::string_view line, void* user) {
+                if (level >= eng::LogLevel::Warning) static_cast<LogCapture*>(user)->lines.emplace_back(line);
+            },
+            this);
     }
     ~LogCapture() { eng::Log::SetSink(nullptr, nullptr); }
     bool Has(const std::string& text) const {
@@ -150,7 +152,8 @@ TEST_F(AudioTest, EffectsAreHeardAtFxTimesMasterTimesTheirVolume) {
         audio.SetVolume(0.3f, AudioManager::AudioChannel::fx); // the argument never reaches the fx channel
         audio.SetVolume(c.master, AudioManager::AudioChannel::Master);
         audio.PlaySound2D("PopupOpen", c.volume);
-        EXPECT_FLOAT_EQ(device.OneShots().back().effectiveVolume, c.heard) << c.sfx << " " << c.master << " " << c.volume;
+        EXPECT_FLOAT_EQ(device.OneShots().back().effectiveVolume, c.heard)
+            << c.sfx << " " << c.master << " " << c.volume;
         EXPECT_FLOAT_EQ(audio.fxVolume, c.sfx == 0 ? 0.0f : 1.0f);
     }
 }
@@ -263,8 +266,11 @@ TEST_F(AudioTest, LibraryKeepsTheFirstOfTwoSameNamedGroupsAndDropsEmptyOnes) {
     eng::GameObject* object = engine.CreateGameObject("Library");
     object->SetActive(false); // fill the arrays before the library wakes, as scene data would
     auto* sounds = object->AddComponent<SoundLibrary>();
-    sounds->soundGroups = {{"Hit", {tone("hit-a")}}, {"Hit", {tone("hit-b")}}, {"Quiet", {}},
-                           {"Half", {eng::Clip(), tone("half")}}, {"Last", {tone("last")}}};
+    sounds->soundGroups = {{"Hit", {tone("hit-a")}},
+                           {"Hit", {tone("hit-b")}},
+                           {"Quiet", {}},
+                           {"Half", {eng::Clip(), tone("half")}},
+                           {"Last", {tone("last")}}};
     auto* music = object->AddComponent<MusicLibrary>();
     music->musicGroups = {{"Theme", tone("theme")}, {"Blank", eng::Clip()}};
     LogCapture log;

@@ -59,16 +59,69 @@ TEST_F(SoundTableTest, UnreadableTablesGiveNoSoundsRatherThanFailing) {
 
 TEST(GameSoundTable, HoldsEveryGroupTheGamePlaysAndAMenuTrackToStartLateIn) {
     const SoundTable table = SoundTable::Load(GAME_SOURCE_DIR "/data/assets/sounds.json");
-    const char* played[] = {
-        "BlueAtk", "BlueIntro", "BlueProjectileExplode", "BlueThrow", "Buff", "Button", "Congrats", "ElectricField",
-        "ElectricFieldExplode", "Electro", "EnemyDie", "EnemyTakeDmg", "Explosion", "Flamethrower", "FlowerProjectile",
-        "FlowerRoot", "FlowerSkillCharge", "FlowerSkillFire", "Footstep", "GetHit", "Jump", "Lose", "Molly", "OpenGift",
-        "OrangeAtk", "OrangeIntro", "OrangeJump", "OrangeLand", "OrangeOutro", "Pistol", "PopupClose", "PopupOpen",
-        "Reward", "Rock_explode", "Rock_fall", "Rocket", "ShadowIntro", "ShadowMeteorHit", "ShadowMeteorSpawn",
-        "ShadowOuttro", "ShadowShockWave1", "ShadowShockWave2", "ShadowShockWaveHit", "Sniper", "SniperSkill",
-        "SpiderIntro", "SpiderOuttro", "SpiderRocketExplode", "SpiderShoot", "SpiderStep", "Spin", "Start", "Taser",
-        "TrainBulletHit", "TrainGroundHitPlayer", "TrainHitWall", "TrainIntro", "TrainJump", "TrainOuttro",
-        "TrainStep", "TrainSwitchRun", "Upgrade", "Win"};
+    const char* played[] = {"BlueAtk",
+                            "BlueIntro",
+                            "BlueProjectileExplode",
+                            "BlueThrow",
+                            "Buff",
+                            "Button",
+                            "Congrats",
+                            "ElectricField",
+                            "ElectricFieldExplode",
+                            "Electro",
+                            "EnemyDie",
+                            "EnemyTakeDmg",
+                            "Explosion",
+                            "Flamethrower",
+                            "FlowerProjectile",
+                            "FlowerRoot",
+                            "FlowerSkillCharge",
+                            "FlowerSkillFire",
+                            "Footstep",
+                            "GetHit",
+                            "Jump",
+                            "Lose",
+                            "Molly",
+                            "OpenGift",
+                            "OrangeAtk",
+                            "OrangeIntro",
+                            "OrangeJump",
+                            "OrangeLand",
+                            "OrangeOutro",
+                            "Pistol",
+                            "PopupClose",
+                            "PopupOpen",
+                            "Reward",
+                            "Rock_explode",
+                            "Rock_fall",
+                            "Rocket",
+                            "ShadowIntro",
+                            "ShadowMeteorHit",
+                            "ShadowMeteorSpawn",
+                            "ShadowOuttro",
+                            "ShadowShockWave1",
+                            "ShadowShockWave2",
+                            "ShadowShockWaveHit",
+                            "Sniper",
+                            "SniperSkill",
+                            "SpiderIntro",
+                            "SpiderOuttro",
+                            "SpiderRocketExplode",
+                            "SpiderShoot",
+                            "SpiderStep",
+                            "Spin",
+                            "Start",
+                            "Taser",
+                            "TrainBulletHit",
+                            "TrainGroundHitPlayer",
+                            "TrainHitWall",
+                            "TrainIntro",
+                            "TrainJump",
+                            "TrainOuttro",
+                            "TrainStep",
+                            "TrainSwitchRun",
+                            "Upgrade",
+                            "Win"};
     for (const char* name : played) EXPECT_EQ(table.sounds.count(name), 1u) << name;
     EXPECT_EQ(table.sounds.size(), std::size(played));
 
@@ -81,7 +134,8 @@ TEST(GameSoundTable, HoldsEveryGroupTheGamePlaysAndAMenuTrackToStartLateIn) {
     const SoundBank bank = SoundBank::Synthesise(table);
     std::set<std::uint32_t> seeds;
     for (const std::string& group : bank.sounds.GroupNames())
-        for (const eng::Clip& clip : bank.sounds.Group(group)) EXPECT_TRUE(seeds.insert(eng::Synth::Seed(clip.Name())).second) << clip.Name();
+        for (const eng::Clip& clip : bank.sounds.Group(group))
+            EXPECT_TRUE(seeds.insert(eng::Synth::Seed(clip.Name())).second) << clip.Name();
 }
 
 } // namespace

@@ -21,7 +21,8 @@ ScriptableCharacter Hero(int id, Tier tier, std::string name) {
 // Two entries per key, so that each look-up must pick the earlier one.
 AssetCatalogue MakeCatalogue() {
     AssetCatalogue c;
-    c.charactersList = {Hero(0, Tier::C, "first 0"), Hero(1, Tier::S, "first 1"), Hero(0, Tier::C, "second 0"), Hero(2, Tier::S, "first 2")};
+    c.charactersList = {Hero(0, Tier::C, "first 0"), Hero(1, Tier::S, "first 1"), Hero(0, Tier::C, "second 0"),
+                        Hero(2, Tier::S, "first 2")};
     c.levelStarQuests = {{"Level_3", {}}, {"Level_14", {}}, {"Level_14", {}}};
     c.freeShopSoList = {{1, 10, ItemTypeShop::Gem, "a"}, {1, 20, ItemTypeShop::Gold, "b"}};
     c.achievementList.resize(2);
@@ -60,45 +61,68 @@ TEST(AssetCatalogueTest, SingleLookupsReturnTheFirstMatchOrNothing) {
     const AssetCatalogue c = MakeCatalogue();
     const auto none = [](const AssetCatalogue&) -> const void* { return nullptr; };
     const std::vector<LookupCase> cases = {
-        {"hero by id", [](const AssetCatalogue& a) { return a.GetCharacterByID(0); }, [](const AssetCatalogue& a) { return &a.charactersList[0]; }},
+        {"hero by id", [](const AssetCatalogue& a) { return a.GetCharacterByID(0); },
+         [](const AssetCatalogue& a) { return &a.charactersList[0]; }},
         {"hero by unknown id", [](const AssetCatalogue& a) { return a.GetCharacterByID(9); }, none},
-        {"quest set of map 1 level 4", [](const AssetCatalogue& a) { return a.GetCurrentQuestSet(4, 1); }, [](const AssetCatalogue& a) { return &a.levelStarQuests[1]; }},
-        {"quest set of map 0 level 3", [](const AssetCatalogue& a) { return a.GetCurrentQuestSet(3, 0); }, [](const AssetCatalogue& a) { return &a.levelStarQuests[0]; }},
+        {"quest set of map 1 level 4", [](const AssetCatalogue& a) { return a.GetCurrentQuestSet(4, 1); },
+         [](const AssetCatalogue& a) { return &a.levelStarQuests[1]; }},
+        {"quest set of map 0 level 3", [](const AssetCatalogue& a) { return a.GetCurrentQuestSet(3, 0); },
+         [](const AssetCatalogue& a) { return &a.levelStarQuests[0]; }},
         {"quest set without asset", [](const AssetCatalogue& a) { return a.GetCurrentQuestSet(5, 1); }, none},
-        {"achievement by goal", [](const AssetCatalogue& a) { return a.GetAchievementByType(GoalType::KillEnemy); }, [](const AssetCatalogue& a) { return &a.achievementList[0]; }},
-        {"achievement of another goal", [](const AssetCatalogue& a) { return a.GetAchievementByType(GoalType::KillBoss); }, none},
-        {"daily quest by type", [](const AssetCatalogue& a) { return a.GetDailyQuestByType(GameConst::DailyQuestType::Revive); }, [](const AssetCatalogue& a) { return &a.dailyQuestList[0]; }},
-        {"daily quest of another type", [](const AssetCatalogue& a) { return a.GetDailyQuestByType(GameConst::DailyQuestType::Login); }, none},
-        {"point chest", [](const AssetCatalogue& a) { return a.GetMilestoneDailyPointByMilestone(40); }, [](const AssetCatalogue& a) { return &a.milestoneDailyPointList[0]; }},
-        {"point chest not listed", [](const AssetCatalogue& a) { return a.GetMilestoneDailyPointByMilestone(20); }, none},
-        {"free shop slot", [](const AssetCatalogue& a) { return a.GetFreeShopItemById(1); }, [](const AssetCatalogue& a) { return &a.freeShopSoList[0]; }},
+        {"achievement by goal", [](const AssetCatalogue& a) { return a.GetAchievementByType(GoalType::KillEnemy); },
+         [](const AssetCatalogue& a) { return &a.achievementList[0]; }},
+        {"achievement of another goal",
+         [](const AssetCatalogue& a) { return a.GetAchievementByType(GoalType::KillBoss); }, none},
+        {"daily quest by type",
+         [](const AssetCatalogue& a) { return a.GetDailyQuestByType(GameConst::DailyQuestType::Revive); },
+         [](const AssetCatalogue& a) { return &a.dailyQuestList[0]; }},
+        {"daily quest of another type",
+         [](const AssetCatalogue& a) { return a.GetDailyQuestByType(GameConst::DailyQuestType::Login); }, none},
+        {"point chest", [](const AssetCatalogue& a) { return a.GetMilestoneDailyPointByMilestone(40); },
+         [](const AssetCatalogue& a) { return &a.milestoneDailyPointList[0]; }},
+        {"point chest not listed", [](const AssetCatalogue& a) { return a.GetMilestoneDailyPointByMilestone(20); },
+         none},
+        {"free shop slot", [](const AssetCatalogue& a) { return a.GetFreeShopItemById(1); },
+         [](const AssetCatalogue& a) { return &a.freeShopSoList[0]; }},
         {"free shop slot not listed", [](const AssetCatalogue& a) { return a.GetFreeShopItemById(2); }, none},
-        {"shop item by id", [](const AssetCatalogue& a) { return a.GetShopItemSOById(7); }, [](const AssetCatalogue& a) { return &a.shopList[0]; }},
-        {"shop item by chest", [](const AssetCatalogue& a) { return a.GetShopItemSOByChestType(ChestType::SilverChest); }, [](const AssetCatalogue& a) { return &a.shopList[0]; }},
-        {"shop item of another chest", [](const AssetCatalogue& a) { return a.GetShopItemSOByChestType(ChestType::LuckyChest); }, none},
-        {"chest record", [](const AssetCatalogue& a) { return a.GetChestInfoByType(ChestType::GoldenChest); }, [](const AssetCatalogue& a) { return &a.chestInfoList[0]; }},
-        {"chest record of another chest", [](const AssetCatalogue& a) { return a.GetChestInfoByType(ChestType::BronzeChest); }, none},
-        {"offer by id", [](const AssetCatalogue& a) { return a.GetSpecialOfferById(6); }, [](const AssetCatalogue& a) { return &a.specialOfferList[2]; }},
+        {"shop item by id", [](const AssetCatalogue& a) { return a.GetShopItemSOById(7); },
+         [](const AssetCatalogue& a) { return &a.shopList[0]; }},
+        {"shop item by chest",
+         [](const AssetCatalogue& a) { return a.GetShopItemSOByChestType(ChestType::SilverChest); },
+         [](const AssetCatalogue& a) { return &a.shopList[0]; }},
+        {"shop item of another chest",
+         [](const AssetCatalogue& a) { return a.GetShopItemSOByChestType(ChestType::LuckyChest); }, none},
+        {"chest record", [](const AssetCatalogue& a) { return a.GetChestInfoByType(ChestType::GoldenChest); },
+         [](const AssetCatalogue& a) { return &a.chestInfoList[0]; }},
+        {"chest record of another chest",
+         [](const AssetCatalogue& a) { return a.GetChestInfoByType(ChestType::BronzeChest); }, none},
+        {"offer by id", [](const AssetCatalogue& a) { return a.GetSpecialOfferById(6); },
+         [](const AssetCatalogue& a) { return &a.specialOfferList[2]; }},
         {"offer by unknown id", [](const AssetCatalogue& a) { return a.GetSpecialOfferById(1); }, none},
-        {"offer by pack id", [](const AssetCatalogue& a) { return a.GetSpecialOfferByPackId("pack.a"); }, [](const AssetCatalogue& a) { return &a.specialOfferList[0]; }},
-        {"offer by pack id in other letter case", [](const AssetCatalogue& a) { return a.GetSpecialOfferByPackId("Pack.A"); }, none},
-        {"star quests need map and difficulty", [](const AssetCatalogue& a) { return a.GetStarQuestSO(1, 2); }, [](const AssetCatalogue& a) { return &a.starQuestList[1]; }},
+        {"offer by pack id", [](const AssetCatalogue& a) { return a.GetSpecialOfferByPackId("pack.a"); },
+         [](const AssetCatalogue& a) { return &a.specialOfferList[0]; }},
+        {"offer by pack id in other letter case",
+         [](const AssetCatalogue& a) { return a.GetSpecialOfferByPackId("Pack.A"); }, none},
+        {"star quests need map and difficulty", [](const AssetCatalogue& a) { return a.GetStarQuestSO(1, 2); },
+         [](const AssetCatalogue& a) { return &a.starQuestList[1]; }},
         {"star quests of another map", [](const AssetCatalogue& a) { return a.GetStarQuestSO(2, 0); }, none},
-        {"avatar needs map and difficulty", [](const AssetCatalogue& a) { return a.GetAvatarMap(2, 1); }, [](const AssetCatalogue& a) { return &a.avatarsMap[0]; }},
+        {"avatar needs map and difficulty", [](const AssetCatalogue& a) { return a.GetAvatarMap(2, 1); },
+         [](const AssetCatalogue& a) { return &a.avatarsMap[0]; }},
         {"avatar of another difficulty", [](const AssetCatalogue& a) { return a.GetAvatarMap(2, 2); }, none},
         {"reward of an empty table", [](const AssetCatalogue& a) { return a.GetRewardWin(0, 0); }, none},
     };
-    for (const LookupCase& lookup : cases) {
-        EXPECT_EQ(lookup.find(c), lookup.expected(c)) << lookup.name;
-    }
+    for (const LookupCase& lookup : cases) { EXPECT_EQ(lookup.find(c), lookup.expected(c)) << lookup.name; }
 }
 
 TEST(AssetCatalogueTest, TierAndTypeLookupsReturnEveryMatchInListOrder) {
     const AssetCatalogue c = MakeCatalogue();
-    EXPECT_EQ(c.GetCharacterByTier(Tier::S), (std::vector<const ScriptableCharacter*>{&c.charactersList[1], &c.charactersList[3]}));
-    EXPECT_EQ(c.GetCharacterByTier(Tier::C), (std::vector<const ScriptableCharacter*>{&c.charactersList[0], &c.charactersList[2]}));
+    EXPECT_EQ(c.GetCharacterByTier(Tier::S),
+              (std::vector<const ScriptableCharacter*>{&c.charactersList[1], &c.charactersList[3]}));
+    EXPECT_EQ(c.GetCharacterByTier(Tier::C),
+              (std::vector<const ScriptableCharacter*>{&c.charactersList[0], &c.charactersList[2]}));
     EXPECT_TRUE(c.GetCharacterByTier(Tier::B).empty());
-    EXPECT_EQ(c.GetSpecialOffersByType(SpecialType::Character), (std::vector<const SpecialOfferSO*>{&c.specialOfferList[1], &c.specialOfferList[3]}));
+    EXPECT_EQ(c.GetSpecialOffersByType(SpecialType::Character),
+              (std::vector<const SpecialOfferSO*>{&c.specialOfferList[1], &c.specialOfferList[3]}));
     EXPECT_TRUE(c.GetSpecialOffersByType(SpecialType::BoxDeal).empty());
 }
 
@@ -149,7 +173,8 @@ TEST(AssetLookupTest, RewardWinIsTheEarliestRowOfThatLevelAndDifficulty) {
 
 TEST(AssetLookupTest, StarQuestRewardsOfTheFirstMatchingMilestone) {
     StarQuestSO set;
-    set.milestones = {{6, {{100, ItemTypeShop::Gold}}}, {15, {{5, ItemTypeShop::Gem}, {1, ItemTypeShop::SilverKey}}}, {15, {}}};
+    set.milestones = {
+        {6, {{100, ItemTypeShop::Gold}}}, {15, {{5, ItemTypeShop::Gem}, {1, ItemTypeShop::SilverKey}}}, {15, {}}};
     const std::vector<Reward>* fifteen = set.GetReward(15);
     ASSERT_NE(fifteen, nullptr);
     EXPECT_EQ(fifteen->size(), 2u);
@@ -172,14 +197,13 @@ TEST(AssetLookupTest, QuestDetailLabels) {
         {QuestType::ClearInTime, 90, "Clear level in 90 seconds"},
         {static_cast<QuestType>(9), 1, ""},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ((QuestDetail{c.type, c.detail}.questDetail()), c.label);
-    }
+    for (const Case& c : cases) { EXPECT_EQ((QuestDetail{c.type, c.detail}.questDetail()), c.label); }
 }
 
 TEST(AssetLookupTest, ChestPercentPickFollowsTheWeightsOfThatChest) {
     ChestPercentSO asset;
-    asset.chestsPercentInfo = {{1, ChestType::None, {0}, 10, 1}, {2, ChestType::None, {1}, 1000, 1}, {1, ChestType::None, {2}, 90, 1}};
+    asset.chestsPercentInfo = {
+        {1, ChestType::None, {0}, 10, 1}, {2, ChestType::None, {1}, 1000, 1}, {1, ChestType::None, {2}, 90, 1}};
     std::mt19937 random(7);
     int first = 0;
     constexpr int kDraws = 10000;

@@ -12,9 +12,7 @@ namespace {
 
 struct AssetsManagerTest : ::testing::Test {
     std::filesystem::path dir;
-    void SetUp() override {
-        dir = testsupport::MakeTempDir("assetsmgr");
-    }
+    void SetUp() override { dir = testsupport::MakeTempDir("assetsmgr"); }
     void TearDown() override {
         Config::Close();
         std::filesystem::remove_all(dir);

@@ -45,7 +45,9 @@ private:
 // Collects rule breaks as text so that one failing rule lists every offender.
 struct Problems {
     std::ostringstream text;
-    template <class... A> void Add(fmt::format_string<A...> f, A&&... a) { text << fmt::format(f, std::forward<A>(a)...) << "; "; }
+    template <class... A> void Add(fmt::format_string<A...> f, A&&... a) {
+        text << fmt::format(f, std::forward<A>(a)...) << "; ";
+    }
     std::string str() const { return text.str(); }
 };
 
@@ -80,7 +82,8 @@ const std::vector<Rule>& Rules() {
     static const std::vector<Rule> rules = {
         {"eight heroes with ids 0-7, named as the offers name them",
          [](const AssetCatalogue& c, Problems& p) {
-             const std::vector<std::string> names{"Ricky", "Shorty", "Snup", "Hunt", "Rockey", "Gunnar", "Flamer", "Electric"};
+             const std::vector<std::string> names{"Ricky",  "Shorty", "Snup",   "Hunt",
+                                                  "Rockey", "Gunnar", "Flamer", "Electric"};
              if (c.charactersList.size() != names.size()) p.Add("{} heroes", c.charactersList.size());
              for (int id = 0; id < static_cast<int>(names.size()); ++id) {
                  const ScriptableCharacter* hero = c.GetCharacterByID(id);
@@ -90,9 +93,12 @@ const std::vector<Rule>& Rules() {
         {"every hero has its models, stats and a skill text with the value placeholder",
          [](const AssetCatalogue& c, Problems& p) {
              for (const ScriptableCharacter& h : c.charactersList) {
-                 if (h.characterTemplate.empty() || h.skeletalData.empty() || h.skillSprite.empty()) p.Add("hero {} models", h.ID);
-                 if (h.baseCharacterHP <= 0 || h.HPPerUpgrade < 0 || h.baseDmg <= 0 || h.dmgPerUpgrade < 0) p.Add("hero {} stats", h.ID);
-                 if (h.baseSkillFactor <= 0 || h.skillFactorPerUpgrade < 0 || h.coolDown <= 0) p.Add("hero {} skill", h.ID);
+                 if (h.characterTemplate.empty() || h.skeletalData.empty() || h.skillSprite.empty())
+                     p.Add("hero {} models", h.ID);
+                 if (h.baseCharacterHP <= 0 || h.HPPerUpgrade < 0 || h.baseDmg <= 0 || h.dmgPerUpgrade < 0)
+                     p.Add("hero {} stats", h.ID);
+                 if (h.baseSkillFactor <= 0 || h.skillFactorPerUpgrade < 0 || h.coolDown <= 0)
+                     p.Add("hero {} skill", h.ID);
                  if (h.skillDescription.find("\"x\"") == std::string::npos) p.Add("hero {} description", h.ID);
              }
          }},
@@ -101,7 +107,8 @@ const std::vector<Rule>& Rules() {
              for (const ScriptableCharacter& h : c.charactersList) {
                  for (int skin = 1; skin <= 3; ++skin) {
                      const SkinPrice price = h.GetSkinPrice(skin);
-                     if (price.skinID != skin || price.priceAmount <= 0 || (price.Type != Currency::Gem && price.Type != Currency::Gold)) {
+                     if (price.skinID != skin || price.priceAmount <= 0 ||
+                         (price.Type != Currency::Gem && price.Type != Currency::Gold)) {
                          p.Add("hero {} skin {}", h.ID, skin);
                      }
                  }
@@ -109,9 +116,12 @@ const std::vector<Rule>& Rules() {
          }},
         {"one chest record and one chest shop item per chest kind",
          [](const AssetCatalogue& c, Problems& p) {
-             for (ChestType type : {ChestType::BronzeChest, ChestType::SilverChest, ChestType::GoldenChest, ChestType::LuckyChest}) {
-                 const auto records = std::count_if(c.chestInfoList.begin(), c.chestInfoList.end(), [type](const ChestInfoSO& x) { return x.chestType == type; });
-                 const auto items = std::count_if(c.shopList.begin(), c.shopList.end(), [type](const ShopItemSO& x) { return x.chestType == type; });
+             for (ChestType type :
+                  {ChestType::BronzeChest, ChestType::SilverChest, ChestType::GoldenChest, ChestType::LuckyChest}) {
+                 const auto records = std::count_if(c.chestInfoList.begin(), c.chestInfoList.end(),
+                                                    [type](const ChestInfoSO& x) { return x.chestType == type; });
+                 const auto items = std::count_if(c.shopList.begin(), c.shopList.end(),
+                                                  [type](const ShopItemSO& x) { return x.chestType == type; });
                  if (records != 1 || items != 1) p.Add("{}: {} records, {} items", EnumName(type), records, items);
              }
          }},
@@ -121,7 +131,8 @@ const std::vector<Rule>& Rules() {
                  int total = 0;
                  for (const TierPercent& row : chest.tierPercents) {
                      total += row.percentNum;
-                     if (row.percentNum > 0 && c.GetCharacterByTier(row.tier).empty()) p.Add("{} tier {}", chest.chestName, EnumName(row.tier));
+                     if (row.percentNum > 0 && c.GetCharacterByTier(row.tier).empty())
+                         p.Add("{} tier {}", chest.chestName, EnumName(row.tier));
                  }
                  if (total <= 0) p.Add("{} has no odds", chest.chestName);
              }
@@ -139,13 +150,17 @@ const std::vector<Rule>& Rules() {
          }},
         {"the four first-take gem packs each use their own flag",
          [](const AssetCatalogue& c, Problems& p) {
-             for (auto id : {GameConst::ConfigID::GemPack1, GameConst::ConfigID::GemPack2, GameConst::ConfigID::GemPack3, GameConst::ConfigID::GemPack4}) {
-                 const auto n = std::count_if(c.shopList.begin(), c.shopList.end(), [id](const ShopItemSO& x) { return x.configID == id; });
+             for (auto id : {GameConst::ConfigID::GemPack1, GameConst::ConfigID::GemPack2,
+                             GameConst::ConfigID::GemPack3, GameConst::ConfigID::GemPack4}) {
+                 const auto n = std::count_if(c.shopList.begin(), c.shopList.end(),
+                                              [id](const ShopItemSO& x) { return x.configID == id; });
                  if (n != 1) p.Add("{} used {} times", EnumName(id), n);
              }
              for (const ShopItemSO& item : c.shopList) {
-                 const bool takenGemPack = item.typeItem == GameConst::ItemType::Gem && item.currency != GameConst::Currency::Ads;
-                 if (takenGemPack && item.configID == GameConst::ConfigID::None) p.Add("gem pack {} has no flag", item.id);
+                 const bool takenGemPack =
+                     item.typeItem == GameConst::ItemType::Gem && item.currency != GameConst::Currency::Ads;
+                 if (takenGemPack && item.configID == GameConst::ConfigID::None)
+                     p.Add("gem pack {} has no flag", item.id);
              }
          }},
         {"50 level star sets named Level_0 .. Level_49",
@@ -163,13 +178,15 @@ const std::vector<Rule>& Rules() {
                  std::set<QuestType> types;
                  for (const QuestDetail& q : set.questDetails) {
                      types.insert(q.questType);
-                     const bool counted = q.questType == QuestType::KillZombies || q.questType == QuestType::KillWithGrenade ||
-                                          q.questType == QuestType::ClearInTime || q.questType == QuestType::ClearWithHP;
+                     const bool counted = q.questType == QuestType::KillZombies ||
+                         q.questType == QuestType::KillWithGrenade || q.questType == QuestType::ClearInTime ||
+                         q.questType == QuestType::ClearWithHP;
                      if (counted && q.detail <= 0) p.Add("{} {} has no number", set.name, EnumName(q.questType));
                      if (q.questType == QuestType::ClearWithHP && q.detail >= 100) p.Add("{} HP above 100%", set.name);
                  }
                  // FoundItem is never counted, so a set holding it cannot reach three stars.
-                 if (set.questDetails.size() != 3 || types.size() != 3 || !types.count(QuestType::ClearLevel) || types.count(QuestType::FoundItem)) {
+                 if (set.questDetails.size() != 3 || types.size() != 3 || !types.count(QuestType::ClearLevel) ||
+                     types.count(QuestType::FoundItem)) {
                      p.Add("{}", set.name);
                  }
              }
@@ -180,8 +197,9 @@ const std::vector<Rule>& Rules() {
                  for (int level = 0; level < 10; ++level) {
                      const LevelStarQuest* set = c.GetCurrentQuestSet(level, map);
                      if (!set) continue;
-                     const bool boss = std::any_of(set->questDetails.begin(), set->questDetails.end(),
-                                                   [](const QuestDetail& q) { return q.questType == QuestType::KillBoss; });
+                     const bool boss =
+                         std::any_of(set->questDetails.begin(), set->questDetails.end(),
+                                     [](const QuestDetail& q) { return q.questType == QuestType::KillBoss; });
                      if (boss != (level == 9)) p.Add("{}", set->name);
                  }
              }
@@ -190,7 +208,8 @@ const std::vector<Rule>& Rules() {
          [](const AssetCatalogue& c, Problems& p) {
              for (std::size_t g = 0; g < EnumCount<GoalType>(); ++g) {
                  const auto goal = static_cast<GoalType>(g);
-                 const auto n = std::count_if(c.achievementList.begin(), c.achievementList.end(), [goal](const AchievementSO& a) { return a.goalType == goal; });
+                 const auto n = std::count_if(c.achievementList.begin(), c.achievementList.end(),
+                                              [goal](const AchievementSO& a) { return a.goalType == goal; });
                  if (n != 1) p.Add("{}: {}", EnumName(goal), n);
              }
              for (const AchievementSO& a : c.achievementList) {
@@ -198,8 +217,9 @@ const std::vector<Rule>& Rules() {
                  for (const Milestone& m : a.milestones) {
                      if (m.goal <= previous) p.Add("{} goal {}", a.achievementName, m.goal);
                      previous = m.goal;
-                     const bool grantable = IsOneOf(m.reward.type, {ItemTypeShop::Gem, ItemTypeShop::Gold, ItemTypeShop::SilverKey,
-                                                                    ItemTypeShop::GoldenKey, ItemTypeShop::LuckyKey});
+                     const bool grantable = IsOneOf(m.reward.type,
+                                                    {ItemTypeShop::Gem, ItemTypeShop::Gold, ItemTypeShop::SilverKey,
+                                                     ItemTypeShop::GoldenKey, ItemTypeShop::LuckyKey});
                      if (!grantable || m.reward.amount <= 0) p.Add("{} reward", a.achievementName);
                  }
              }
@@ -208,17 +228,20 @@ const std::vector<Rule>& Rules() {
          [](const AssetCatalogue& c, Problems& p) {
              const int heroes = static_cast<int>(c.charactersList.size());
              // The boss counter grows only when normal levels 9, 19 and 29 are unlocked.
-             const std::map<GoalType, int> limits{{GoalType::UnlockHero, heroes}, {GoalType::GotSkin, heroes * 3}, {GoalType::KillBoss, 3}};
+             const std::map<GoalType, int> limits{
+                 {GoalType::UnlockHero, heroes}, {GoalType::GotSkin, heroes * 3}, {GoalType::KillBoss, 3}};
              for (const auto& [goal, limit] : limits) {
                  const AchievementSO* a = c.GetAchievementByType(goal);
-                 if (a && a->GetLastMilestone().goal > limit) p.Add("{} goal {} above {}", EnumName(goal), a->GetLastMilestone().goal, limit);
+                 if (a && a->GetLastMilestone().goal > limit)
+                     p.Add("{} goal {} above {}", EnumName(goal), a->GetLastMilestone().goal, limit);
              }
          }},
         {"one daily quest per type, each with a goal, points and gold",
          [](const AssetCatalogue& c, Problems& p) {
              for (std::size_t t = 0; t < EnumCount<GameConst::DailyQuestType>(); ++t) {
                  const auto type = static_cast<GameConst::DailyQuestType>(t);
-                 const auto n = std::count_if(c.dailyQuestList.begin(), c.dailyQuestList.end(), [type](const DailyQuestSO& q) { return q.goalType == type; });
+                 const auto n = std::count_if(c.dailyQuestList.begin(), c.dailyQuestList.end(),
+                                              [type](const DailyQuestSO& q) { return q.goalType == type; });
                  if (n != 1) p.Add("{}: {}", EnumName(type), n);
              }
              for (const DailyQuestSO& q : c.dailyQuestList) {
@@ -237,7 +260,8 @@ const std::vector<Rule>& Rules() {
              }
              if (points < 60) p.Add("{} points", points);
              const DailyQuestSO* completed = c.GetDailyQuestByType(GameConst::DailyQuestType::CompletedQuest);
-             if (completed && completed->milestone.goal > doable) p.Add("CompletedQuest needs {} of {} quests", completed->milestone.goal, doable);
+             if (completed && completed->milestone.goal > doable)
+                 p.Add("CompletedQuest needs {} of {} quests", completed->milestone.goal, doable);
          }},
         {"point chests at 20, 40 and 60 pay gems",
          [](const AssetCatalogue& c, Problems& p) {
@@ -256,13 +280,17 @@ const std::vector<Rule>& Rules() {
                  if (o && o->specialType != SpecialType::BoxDeal) p.Add("offer {} is no box deal", id);
              }
              const SpecialOfferSO* energy = c.GetSpecialOfferById(4);
-             if (energy && std::none_of(energy->items.begin(), energy->items.end(), [](const SpecialItem& i) { return i.type == SpecialItemType::UnlimitedEnergy; })) {
+             if (energy && std::none_of(energy->items.begin(), energy->items.end(), [](const SpecialItem& i) {
+                     return i.type == SpecialItemType::UnlimitedEnergy;
+                 })) {
                  p.Add("offer 4 gives no unlimited energy");
              }
              // Two different hero offers are put on show at once.
              if (c.GetSpecialOffersByType(SpecialType::Character).size() < 2) p.Add("fewer than two hero offers");
              for (const SpecialOfferSO& o : c.specialOfferList) {
-                 if (o.specialType != SpecialType::Subscription && o.specialType != SpecialType::None && o.hoursExpiry <= 0) p.Add("offer {} expiry", o.id);
+                 if (o.specialType != SpecialType::Subscription && o.specialType != SpecialType::None &&
+                     o.hoursExpiry <= 0)
+                     p.Add("offer {} expiry", o.id);
              }
          }},
         {"offers show exactly what they grant",
@@ -286,21 +314,26 @@ const std::vector<Rule>& Rules() {
                      }
                  }
                  std::vector<std::pair<int, int>> shownFragments;
-                 for (const ChestPackFragmentCharacter& f : o.FragmentsCharacter) shownFragments.emplace_back(f.id, f.amount);
+                 for (const ChestPackFragmentCharacter& f : o.FragmentsCharacter)
+                     shownFragments.emplace_back(f.id, f.amount);
                  std::vector<int> sprites;
                  for (const RewardSprite& s : o.rewardsSprite) sprites.push_back(s.amount);
                  if (shownFragments != fragments) p.Add("offer {} fragments", o.id);
                  if (sprites != shownAmounts) p.Add("offer {} pictures", o.id);
-                 if (o.characterId != skinHero || (skinHero >= 0 && o.skinId != skinNumber)) p.Add("offer {} hero model", o.id);
+                 if (o.characterId != skinHero || (skinHero >= 0 && o.skinId != skinNumber))
+                     p.Add("offer {} hero model", o.id);
                  if (o.items.empty() || o.items.size() > 4) p.Add("offer {} has {} items", o.id, o.items.size());
              }
          }},
         {"shop, offer and free-shop ids are unique",
          [](const AssetCatalogue& c, Problems& p) {
              std::set<int> shop, offers, free;
-             for (const ShopItemSO& i : c.shopList) if (!shop.insert(i.id).second) p.Add("shop item {}", i.id);
-             for (const SpecialOfferSO& o : c.specialOfferList) if (!offers.insert(o.id).second) p.Add("offer {}", o.id);
-             for (const FreeShopSO& f : c.freeShopSoList) if (!free.insert(f.id).second) p.Add("free shop {}", f.id);
+             for (const ShopItemSO& i : c.shopList)
+                 if (!shop.insert(i.id).second) p.Add("shop item {}", i.id);
+             for (const SpecialOfferSO& o : c.specialOfferList)
+                 if (!offers.insert(o.id).second) p.Add("offer {}", o.id);
+             for (const FreeShopSO& f : c.freeShopSoList)
+                 if (!free.insert(f.id).second) p.Add("free shop {}", f.id);
          }},
         {"15 star-quest sets with rewards at 6, 15 and 30 stars",
          [](const AssetCatalogue& c, Problems& p) {
@@ -314,9 +347,13 @@ const std::vector<Rule>& Rules() {
                      }
                      for (int stars : {6, 15, 30}) {
                          const std::vector<Reward>* rewards = set->GetReward(stars);
-                         if (!rewards || rewards->empty()) p.Add("map {} difficulty {} stars {}", map, difficulty, stars);
+                         if (!rewards || rewards->empty())
+                             p.Add("map {} difficulty {} stars {}", map, difficulty, stars);
                          for (const Reward& r : rewards ? *rewards : std::vector<Reward>{}) {
-                             if (!IsOneOf(r.type, {ItemTypeShop::Gem, ItemTypeShop::Gold, ItemTypeShop::SilverKey, ItemTypeShop::LuckyKey}) || r.amount <= 0) {
+                             if (!IsOneOf(r.type,
+                                          {ItemTypeShop::Gem, ItemTypeShop::Gold, ItemTypeShop::SilverKey,
+                                           ItemTypeShop::LuckyKey}) ||
+                                 r.amount <= 0) {
                                  p.Add("map {} difficulty {} stars {} reward", map, difficulty, stars);
                              }
                          }
@@ -330,7 +367,9 @@ const std::vector<Rule>& Rules() {
              for (std::size_t i = 0; i < c.freeShopSoList.size(); ++i) {
                  const FreeShopSO& f = c.freeShopSoList[i];
                  if (f.id != static_cast<int>(i) + 1) p.Add("slot {} has id {}", i, f.id);
-                 if (!IsOneOf(f.typeItem, {ItemTypeShop::Gem, ItemTypeShop::Gold, ItemTypeShop::SilverKey, ItemTypeShop::GoldenKey, ItemTypeShop::LuckyKey}) ||
+                 if (!IsOneOf(f.typeItem,
+                              {ItemTypeShop::Gem, ItemTypeShop::Gold, ItemTypeShop::SilverKey, ItemTypeShop::GoldenKey,
+                               ItemTypeShop::LuckyKey}) ||
                      f.amount <= 0) {
                      p.Add("slot {} goods", f.id);
                  }
@@ -352,7 +391,8 @@ const std::vector<Rule>& Rules() {
                  for (int level = 0; level < 50; ++level) {
                      const RewardWin* r = c.GetRewardWin(level, difficulty);
                      if (!r) p.Add("level {} difficulty {}", level, difficulty);
-                     else if (r->fragId >= 0 && r->amount <= 0) p.Add("level {} difficulty {} pays no fragments", level, difficulty);
+                     else if (r->fragId >= 0 && r->amount <= 0)
+                         p.Add("level {} difficulty {} pays no fragments", level, difficulty);
                  }
              }
          }},
@@ -364,7 +404,8 @@ const std::vector<Rule>& Rules() {
                  const RewardWin* r = c.GetRewardWin(level, 0);
                  if (r && r->fragId == 0) fragments += r->amount;
              }
-             if (fragments >= 10 || fragments + 5 < 10) p.Add("hero 0 gets {} fragments from levels 1 and 2", fragments);
+             if (fragments >= 10 || fragments + 5 < 10)
+                 p.Add("hero 0 gets {} fragments from levels 1 and 2", fragments);
          }},
     };
     return rules;
@@ -410,16 +451,23 @@ struct BrokenCase {
 
 TEST(DataAssetsLoadTest, BrokenFilesAreRefusedNamingFileAndField) {
     const std::vector<BrokenCase> cases = {
-        {"missing field", [](const fs::path& d) { EditJson(d / "heroes.json", [](json& j) { j["heroes"][3].erase("baseDmg"); }); },
+        {"missing field",
+         [](const fs::path& d) { EditJson(d / "heroes.json", [](json& j) { j["heroes"][3].erase("baseDmg"); }); },
          "heroes.json: heroes[3].baseDmg: missing"},
         {"number of the wrong type",
-         [](const fs::path& d) { EditJson(d / "heroes.json", [](json& j) { j["heroes"][3]["SkinsPrice"][1]["priceAmount"] = "cheap"; }); },
+         [](const fs::path& d) {
+             EditJson(d / "heroes.json", [](json& j) { j["heroes"][3]["SkinsPrice"][1]["priceAmount"] = "cheap"; });
+         },
          "heroes.json: heroes[3].SkinsPrice[1].priceAmount: expected number"},
         {"fraction where a whole number belongs",
-         [](const fs::path& d) { EditJson(d / "achievements.json", [](json& j) { j["achievements"][0]["milestones"][2]["goal"] = 2.5; }); },
+         [](const fs::path& d) {
+             EditJson(d / "achievements.json", [](json& j) { j["achievements"][0]["milestones"][2]["goal"] = 2.5; });
+         },
          "achievements.json: achievements[0].milestones[2].goal: expected int"},
         {"unknown enum member",
-         [](const fs::path& d) { EditJson(d / "chests.json", [](json& j) { j["chests"][1]["tierPercents"][0]["tier"] = "Z"; }); },
+         [](const fs::path& d) {
+             EditJson(d / "chests.json", [](json& j) { j["chests"][1]["tierPercents"][0]["tier"] = "Z"; });
+         },
          "chests.json: chests[1].tierPercents[0].tier: unknown Tier \"Z\""},
         {"enum given as a number",
          [](const fs::path& d) { EditJson(d / "shop_items.json", [](json& j) { j["shopItems"][0]["currency"] = 3; }); },
@@ -429,13 +477,18 @@ TEST(DataAssetsLoadTest, BrokenFilesAreRefusedNamingFileAndField) {
          "heroes.json: heroes[5].gunSkins: expected 5 entries, found 4"},
         {"list that is no list", [](const fs::path& d) { WriteText(d / "free_shop.json", R"({"freeShop": {}})"); },
          "free_shop.json: freeShop: expected array"},
-        {"heroes out of id order", [](const fs::path& d) { EditJson(d / "heroes.json", [](json& j) { j["heroes"][2]["ID"] = 5; }); },
+        {"heroes out of id order",
+         [](const fs::path& d) { EditJson(d / "heroes.json", [](json& j) { j["heroes"][2]["ID"] = 5; }); },
          "heroes.json: heroes[2].ID: expected 2"},
         {"achievement without milestones",
-         [](const fs::path& d) { EditJson(d / "achievements.json", [](json& j) { j["achievements"][4]["milestones"] = json::array(); }); },
+         [](const fs::path& d) {
+             EditJson(d / "achievements.json", [](json& j) { j["achievements"][4]["milestones"] = json::array(); });
+         },
          "achievements.json: achievements[4].milestones: must not be empty"},
         {"reversed fragment range",
-         [](const fs::path& d) { EditJson(d / "chests.json", [](json& j) { j["chests"][0]["tierPercents"][0]["randomAmount"] = 1; }); },
+         [](const fs::path& d) {
+             EditJson(d / "chests.json", [](json& j) { j["chests"][0]["tierPercents"][0]["randomAmount"] = 1; });
+         },
          "chests.json: chests[0].tierPercents[0].randomAmount: must not be below amount"},
         {"reward naming an unknown hero",
          [](const fs::path& d) { EditJson(d / "reward_win.json", [](json& j) { j["rewardWins"][5]["fragId"] = 12; }); },
@@ -450,14 +503,20 @@ TEST(DataAssetsLoadTest, BrokenFilesAreRefusedNamingFileAndField) {
          },
          "chests.json: chests[1].tierPercents[3].tier: no hero of tier S"},
         {"offer fragments of an unknown hero",
-         [](const fs::path& d) { EditJson(d / "special_offers.json", [](json& j) { j["specialOffers"][0]["FragmentsCharacter"][0]["id"] = 8; }); },
+         [](const fs::path& d) {
+             EditJson(d / "special_offers.json",
+                      [](json& j) { j["specialOffers"][0]["FragmentsCharacter"][0]["id"] = 8; });
+         },
          "special_offers.json: specialOffers[0].FragmentsCharacter[0].id: no hero with ID 8"},
         {"chest item of a chest with no record",
          [](const fs::path& d) { EditJson(d / "chests.json", [](json& j) { j["chests"].erase(3); }); },
          "shop_items.json: shopItems[12].chestType: no chest LuckyChest"},
-        {"file that is no JSON", [](const fs::path& d) { WriteText(d / "star_quests.json", "{\"starQuests\": ["); }, "star_quests.json: invalid JSON"},
-        {"missing file", [](const fs::path& d) { fs::remove(d / "avatar_map.json"); }, "avatar_map.json: cannot be read"},
-        {"hero without hit points", [](const fs::path& d) { EditJson(d / "heroes.json", [](json& j) { j["heroes"][6]["baseCharacterHP"] = 0; }); },
+        {"file that is no JSON", [](const fs::path& d) { WriteText(d / "star_quests.json", "{\"starQuests\": ["); },
+         "star_quests.json: invalid JSON"},
+        {"missing file", [](const fs::path& d) { fs::remove(d / "avatar_map.json"); },
+         "avatar_map.json: cannot be read"},
+        {"hero without hit points",
+         [](const fs::path& d) { EditJson(d / "heroes.json", [](json& j) { j["heroes"][6]["baseCharacterHP"] = 0; }); },
          "heroes.json: heroes[6].baseCharacterHP: must be above 0"},
         {"hero losing hit points by upgrade",
          [](const fs::path& d) { EditJson(d / "heroes.json", [](json& j) { j["heroes"][1]["HPPerUpgrade"] = -3; }); },

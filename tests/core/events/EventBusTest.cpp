@@ -17,10 +17,14 @@ struct Listener : eng::Component {
     std::string name_ = "L";
     float lastHp = -1;
     void OnHit() { log->push_back(name_); }
-    void OnHp(const EventPayload& p) { lastHp = p.As<float>(); log->push_back(name_ + ":hp"); }
+    void OnHp(const EventPayload& p) {
+        lastHp = p.As<float>();
+        log->push_back(name_ + ":hp");
+    }
     void RemoveSelf() {
         log->push_back(name_ + ":self");
-        EventDispatcher::Instance().RemoveListener(EventID::KilledEnemy, EventCallback::Bind(this, &Listener::RemoveSelf));
+        EventDispatcher::Instance().RemoveListener(EventID::KilledEnemy,
+                                                   EventCallback::Bind(this, &Listener::RemoveSelf));
     }
 };
 
@@ -44,9 +48,9 @@ TEST_F(BusTest, PostsInRegistrationOrderWithTheChainAsItStood) {
     bus().RegisterListener(EventID::KilledEnemy, EventCallback::Bind(a, &Listener::OnHit));
     // A callback registered during a post is first called by the next post.
     bus().RegisterListener(EventID::KilledEnemy, EventCallback::Lambda(this, [&](const EventPayload&) {
-        log.push_back("adder");
-        bus().RegisterListener(EventID::KilledEnemy, EventCallback::Bind(b, &Listener::OnHit));
-    }));
+                               log.push_back("adder");
+                               bus().RegisterListener(EventID::KilledEnemy, EventCallback::Bind(b, &Listener::OnHit));
+                           }));
     bus().PostEvent(EventID::KilledEnemy);
     EXPECT_EQ(log, (std::vector<std::string>{"A", "B:self", "A", "adder"}));
     log.clear();

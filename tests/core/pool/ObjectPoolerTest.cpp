@@ -34,14 +34,13 @@ protected:
         return dir;
     }
 
-    void TearDown() override {
-        fs::remove_all(dataDir);
-    }
+    void TearDown() override { fs::remove_all(dataDir); }
 
     // A pool owner as scene data gives it; items are {template, amount, expand}.
     ObjectPooler& MakePool(const std::string& items) {
         auto json = eng::Json::parse(R"({"name": "Owner", "position": [-3, 0],
-            "components": [{"type": "ObjectPooler", "itemsToPool": )" + items + "}]}");
+            "components": [{"type": "ObjectPooler", "itemsToPool": )" +
+                                     items + "}]}");
         eng::GameObject* owner = eng::SceneLoader::InstantiateJson(json);
         EXPECT_NE(owner, nullptr);
         return *owner->GetComponent<ObjectPooler>();
@@ -49,7 +48,7 @@ protected:
 
     static std::string Item(const char* prefab, int amount, bool expand) {
         return std::string(R"({"objectToPool": ")") + prefab + R"(", "amountToPool": )" + std::to_string(amount) +
-               R"(, "shouldExpand": )" + (expand ? "true" : "false") + "}";
+            R"(, "shouldExpand": )" + (expand ? "true" : "false") + "}";
     }
 
     static std::vector<std::string> Names(const ObjectPooler& pool) {
@@ -170,8 +169,9 @@ TEST_F(PoolTest, UnservedTagsAndBrokenTemplatesGiveNothing) {
 
 TEST_F(PoolTest, APoolPastTheStatedMaximumIsADataError) {
     std::vector<std::string> lines;
-    eng::Log::SetSink([](eng::LogLevel, std::string_view m, void* u) { static_cast<std::vector<std::string>*>(u)->emplace_back(m); },
-                      &lines);
+    eng::Log::SetSink(
+        [](eng::LogLevel, std::string_view m, void* u) { static_cast<std::vector<std::string>*>(u)->emplace_back(m); },
+        &lines);
     const auto json = eng::Json::parse(R"({"name": "Owner", "components": [{"type": "ObjectPooler", "itemsToPool": [)" +
                                        Item("Coin", ObjectPoolItem::kMaxAmountToPool + 1, false) + "]}]}");
     EXPECT_EQ(eng::SceneLoader::InstantiateJson(json), nullptr);

@@ -22,12 +22,25 @@ TEST_F(CloudRestoreTest, RestoreAppliesTheImage) {
         .UnlockedLevelNormal = 19,
         .UnlockedLevelHard = 5,
         .UnlockedLevelHell = -1,
-        .Characters = std::vector<Hero>{
-            {.ID = 0, .unlocked = true, .fragmentCount = 7, .upgrades = std::vector<int>{2, 11, 3, 4}, .skins = std::vector<int>{1, 0, 1, 0}},
-            {.ID = 1, .unlocked = false, .fragmentCount = 4, .upgrades = std::vector<int>{}, .skins = std::vector<int>{}},
-        },
-        .NormalLevels = std::vector<Map>{{.map = 0, .starCount = std::vector<int>{3, 3, 2, 1, 0, 0, 0, 0, 0, 0}, .progressive = std::vector<int>{1, 0, 0}}},
-        .HardLevels = std::vector<Map>{{.map = 0, .starCount = std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, .progressive = std::vector<int>{0, 1}}},
+        .Characters =
+            std::vector<Hero>{
+                {.ID = 0,
+                 .unlocked = true,
+                 .fragmentCount = 7,
+                 .upgrades = std::vector<int>{2, 11, 3, 4},
+                 .skins = std::vector<int>{1, 0, 1, 0}},
+                {.ID = 1,
+                 .unlocked = false,
+                 .fragmentCount = 4,
+                 .upgrades = std::vector<int>{},
+                 .skins = std::vector<int>{}},
+            },
+        .NormalLevels = std::vector<Map>{{.map = 0,
+                                          .starCount = std::vector<int>{3, 3, 2, 1, 0, 0, 0, 0, 0, 0},
+                                          .progressive = std::vector<int>{1, 0, 0}}},
+        .HardLevels = std::vector<Map>{{.map = 0,
+                                        .starCount = std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                        .progressive = std::vector<int>{0, 1}}},
         .HellLevels = std::vector<Map>{},
         .DataTime = "01/01/2020 00:00:00",
     };
@@ -36,7 +49,8 @@ TEST_F(CloudRestoreTest, RestoreAppliesTheImage) {
     EXPECT_EQ(Config::GEM, 40);
     EXPECT_EQ(Config::GOLD, 900);
     EXPECT_EQ(Config::LEVEL_NORMAL_UNLOCKED, 19);
-    EXPECT_EQ(Config::GetNumberAchievementByType(game::GoalType::KillBoss), 1) << "the normal unlock goes through its setter";
+    EXPECT_EQ(Config::GetNumberAchievementByType(game::GoalType::KillBoss), 1)
+        << "the normal unlock goes through its setter";
     EXPECT_EQ(Config::LEVEL_HARD_UNLOCKED, 5);
     EXPECT_EQ(Config::LEVEL_HELL_UNLOCKED, -1) << "a locked difficulty stays locked";
     EXPECT_EQ(Config::OWNED_CHARACTERS.Get(), (std::vector<int>{0}));
@@ -49,7 +63,8 @@ TEST_F(CloudRestoreTest, RestoreAppliesTheImage) {
     EXPECT_EQ(Config::GetMapStar(0, 0), (std::vector<int>{3, 3, 2, 1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Config::GetStarProgressive(0, 0), (std::array<int, 3>{1, 0, 0}));
     EXPECT_EQ(Config::GetStarQuest(0, 0).Loot, 9);
-    EXPECT_EQ(Config::GetStarProgressive(0, 1), (std::array<int, 3>{0, 1, 0})) << "hard flags from the hard record; a missing flag is unclaimed";
+    EXPECT_EQ(Config::GetStarProgressive(0, 1), (std::array<int, 3>{0, 1, 0}))
+        << "hard flags from the hard record; a missing flag is unclaimed";
 }
 
 TEST_F(CloudRestoreTest, RestoringBalancesIsNeitherEarningNorSpending) {
@@ -80,16 +95,22 @@ TEST_F(CloudRestoreTest, OutOfRangeValuesAreClampedOrSkippedWithALogLine) {
         .UnlockedLevelNormal = 75,
         .UnlockedLevelHard = -9,
         .UnlockedLevelHell = 60,
-        .Characters = std::vector<Hero>{
-            {.ID = 42, .unlocked = true, .fragmentCount = 9},                              // no such hero
-            {.ID = 3, .unlocked = true, .fragmentCount = -5, .upgrades = std::vector<int>{7, 99, -2}, .skins = std::vector<int>{0, 5, 1, 0, 1}},
-            {.ID = 2},                                                                       // carries nothing
-        },
-        .NormalLevels = std::vector<Map>{
-            {.map = 1, .starCount = std::vector<int>{3, 3, 3}},                              // another length
-            {.map = 9, .starCount = std::vector<int>(10, 3)},                                // no such map
-            {.map = 2, .starCount = std::vector<int>{4, -1, 2, 0, 0, 0, 0, 0, 0, 0}},
-        },
+        .Characters =
+            std::vector<Hero>{
+                {.ID = 42, .unlocked = true, .fragmentCount = 9}, // no such hero
+                {.ID = 3,
+                 .unlocked = true,
+                 .fragmentCount = -5,
+                 .upgrades = std::vector<int>{7, 99, -2},
+                 .skins = std::vector<int>{0, 5, 1, 0, 1}},
+                {.ID = 2}, // carries nothing
+            },
+        .NormalLevels =
+            std::vector<Map>{
+                {.map = 1, .starCount = std::vector<int>{3, 3, 3}}, // another length
+                {.map = 9, .starCount = std::vector<int>(10, 3)},   // no such map
+                {.map = 2, .starCount = std::vector<int>{4, -1, 2, 0, 0, 0, 0, 0, 0, 0}},
+            },
     };
     Config::UpdatePlayerData();
 
@@ -108,8 +129,8 @@ TEST_F(CloudRestoreTest, OutOfRangeValuesAreClampedOrSkippedWithALogLine) {
     EXPECT_EQ(Config::GetMapStar(1, 0), (std::vector<int>{2, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_FALSE(store().HasKey("map_star_9_0"));
     EXPECT_EQ(Config::GetMapStar(2, 0), (std::vector<int>{3, 0, 2, 0, 0, 0, 0, 0, 0, 0}));
-    for (const char* part : {"Gem is -20", "Gold is -1", "past the last level", "no hero 42", "fragments", "upgrades out of range",
-                             "skin flags", "star entries", "no map 9", "stars on a level"})
+    for (const char* part : {"Gem is -20", "Gold is -1", "past the last level", "no hero 42", "fragments",
+                             "upgrades out of range", "skin flags", "star entries", "no map 9", "stars on a level"})
         EXPECT_TRUE(Logged(part)) << part;
 }
 
@@ -134,9 +155,11 @@ TEST_F(CloudRestoreTest, CloudListsReadThroughTheJsonWrapper) {
     EXPECT_FALSE((*heroes)[1].skins.has_value());
     EXPECT_EQ(game::JsonHelper::ToJson(*heroes), characters);
 
-    EXPECT_FALSE(game::JsonHelper::FromJson<Hero>(R"({"Items":[{"unlocked":true}]})").has_value()) << "a record without its id";
+    EXPECT_FALSE(game::JsonHelper::FromJson<Hero>(R"({"Items":[{"unlocked":true}]})").has_value())
+        << "a record without its id";
     EXPECT_FALSE(game::JsonHelper::FromJson<Map>(R"({"Items":[{"map":"one"}]})").has_value());
-    const auto maps = game::JsonHelper::FromJson<Map>(R"({"Items":[{"map":2,"starCount":[3,3,3,3,3,3,3,3,3,3],"progressive":[1,1,1]}]})");
+    const auto maps = game::JsonHelper::FromJson<Map>(
+        R"({"Items":[{"map":2,"starCount":[3,3,3,3,3,3,3,3,3,3],"progressive":[1,1,1]}]})");
     ASSERT_TRUE(maps.has_value());
     EXPECT_EQ(maps->at(0).map, 2);
 }

@@ -58,7 +58,8 @@ TEST_F(ConfigStoreTest, NewProfileReadsItsDefaultsAndStoresOnlyWhereTheTableSays
         {"all_character", [] { return Text(Config::ALL_CHARACTER.Get()); }, "", false},
         {"daily_quest_point", [] { return Text(Config::DAILY_QUEST_POINT.Get()); }, "0", false},
         {"daily_chest_point_2", [] { return Text(Config::DAILY_CHEST_POINT_2.Get()); }, "true", false},
-        {"can_claim_reward_daily_quest", [] { return Text(Config::CAN_CLAIM_REWARD_DAILY_QUEST.Get()); }, "false", false},
+        {"can_claim_reward_daily_quest", [] { return Text(Config::CAN_CLAIM_REWARD_DAILY_QUEST.Get()); }, "false",
+         false},
         {"current_index_free_shop", [] { return Text(Config::CAN_OPEN_FREE_SHOP.Get()); }, "true", false},
         {"is_show_get_gem_popup", [] { return Text(Config::IS_SHOW_GET_GEM_POPUP.Get()); }, "false", false},
         {"daily_reward_skin", [] { return Text(Config::DAILY_REWARD_SKIN.Get()); }, "", false},
@@ -82,7 +83,8 @@ TEST_F(ConfigStoreTest, NewProfileReadsItsDefaultsAndStoresOnlyWhereTheTableSays
         {"inter_count", [] { return Text(Config::INTER_COUNT.Get()); }, "0", false},
         {"fresh", [] { return Text(Config::FRESH.Get()); }, "true", false},
         {"spin_blade_dead", [] { return Text(Config::DEAD_BY_SPIN_BLADE.Get()); }, "false", false},
-        {"CollectGold", [] { return Text(Config::GetAchievementClaimedIndex(game::GoalType::CollectGold)); }, "0", false},
+        {"CollectGold", [] { return Text(Config::GetAchievementClaimedIndex(game::GoalType::CollectGold)); }, "0",
+         false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.read(), c.expected) << c.key;
@@ -126,7 +128,12 @@ TEST_F(ConfigStoreTest, WalletSettersCountAndPost) {
         {"gold to itself", [] { Config::GOLD = 125; }, 125, 0, 0, 0, 0, 0, 1},
         {"gold down, below zero", [] { Config::GOLD = -5; }, -5, 0, 0, 130, 0, 0, 1},
         {"gems up", [] { Config::GEM = 50; }, 125, 50, 0, 0, 0, 0, 1},
-        {"gems up then 30 spent", [] { Config::GEM = 50; Config::GEM -= 30; }, 125, 20, 0, 0, 30, 30, 2},
+        {"gems up then 30 spent",
+         [] {
+             Config::GEM = 50;
+             Config::GEM -= 30;
+         },
+         125, 20, 0, 0, 30, 30, 2},
     };
     for (const Case& c : cases) {
         store().DeleteAll();
@@ -137,7 +144,8 @@ TEST_F(ConfigStoreTest, WalletSettersCountAndPost) {
         EXPECT_EQ(Config::GetNumberAchievementByType(game::GoalType::CollectGold), c.collected) << c.what;
         EXPECT_EQ(Config::GetNumberAchievementByType(game::GoalType::SpendGold), c.spentGold) << c.what;
         EXPECT_EQ(Config::GetNumberAchievementByType(game::GoalType::SpendGem), c.spentGem) << c.what;
-        EXPECT_EQ(Config::DailyQuestConfig::FromJson(Config::GetDailyQuest(DQ::SpendGem))->Loot, c.spendGemQuest) << c.what;
+        EXPECT_EQ(Config::DailyQuestConfig::FromJson(Config::GetDailyQuest(DQ::SpendGem))->Loot, c.spendGemQuest)
+            << c.what;
         EXPECT_EQ(Posts(EventID::UpdateWallet), c.walletPosts) << c.what;
     }
     // A write of the same gold counts 0 collected, and still counts.
@@ -167,7 +175,8 @@ TEST_F(ConfigStoreTest, AutoAttackPostsButtonUp) {
 
 TEST_F(ConfigStoreTest, EntitlementsRaiseNoAdsPurchasedOnGrant) {
     std::vector<std::string> seen;
-    const int token = Config::NoAdsPurchased.Add([&] { seen.push_back("subscribe=" + store().GetString("subscribe", "absent")); });
+    const int token =
+        Config::NoAdsPurchased.Add([&] { seen.push_back("subscribe=" + store().GetString("subscribe", "absent")); });
     Config::NO_ADS = false;
     Config::NO_ADS = true;
     Config::SUBSCRIBE = true; // raised before the text is stored
@@ -226,11 +235,12 @@ TEST_F(ConfigStoreTest, DamagedValuesReadAsTheDefaultWithALogLine) {
         {"map_star_1_0", true, "3|?|", [] { return Text(Config::GetMapStar(1, 0)); }, "0|0|0|0|0|0|0|0|0|0"},
         {"subscribe", true, "maybe", [] { return Text(Config::SUBSCRIBE.Get()); }, "false"},
         {"rate", true, "  TRUE ", [] { return Text(Config::RATE.Get()); }, "true"},
-        {"star_quest_0_0", true, "{\"IsClaimed_1\":tru", [] { return Text(Config::GetStarProgressive(0, 0)); }, "0|0|0"},
+        {"star_quest_0_0", true, "{\"IsClaimed_1\":tru", [] { return Text(Config::GetStarProgressive(0, 0)); },
+         "0|0|0"},
         {"daily_quest_Login", true, "{\"Loot\":\"many\"}", [] { return Config::GetDailyQuest(DQ::Login); },
          R"({"IsClaimed":false,"Loot":0,"DailyQuestType":0})"},
-        {"daily_time", true, "31/12/2024 10:00:00", [] { return game::DateTimeText::Format(Config::DAILY_REWARD_TIME); },
-         "06/14/2024 12:00:00"},
+        {"daily_time", true, "31/12/2024 10:00:00",
+         [] { return game::DateTimeText::Format(Config::DAILY_REWARD_TIME); }, "06/14/2024 12:00:00"},
     };
     for (const Case& c : cases) {
         logs.clear();

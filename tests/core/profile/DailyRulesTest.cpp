@@ -18,12 +18,14 @@ protected:
     void StartRun() {
         if (!listening_) {
             game::EventDispatcher::Instance().RegisterListener(
-                EventID::LoginDate, game::EventCallback::Lambda(&listening_, [](const game::EventPayload&) { Config::RestartToday(); }));
+                EventID::LoginDate,
+                game::EventCallback::Lambda(&listening_, [](const game::EventPayload&) { Config::RestartToday(); }));
             listening_ = true;
         }
         const auto stored = dt::Parse(Config::LOGIN_DATE.Get());
         ASSERT_TRUE(stored.has_value());
-        if (dt::LocalDate(*stored) < dt::LocalDate(Config::GetDateTimeNow())) Config::LOGIN_DATE = dt::Format(Config::GetDateTimeNow());
+        if (dt::LocalDate(*stored) < dt::LocalDate(Config::GetDateTimeNow()))
+            Config::LOGIN_DATE = dt::Format(Config::GetDateTimeNow());
     }
 
     // Puts today's counters and quests somewhere a reset must clear.
@@ -40,7 +42,9 @@ protected:
         Config::CompletedDailyQuestByType(DQ::Revive, true);
     }
 
-    static Config::DailyQuestConfig Quest(DQ type) { return *Config::DailyQuestConfig::FromJson(Config::GetDailyQuest(type)); }
+    static Config::DailyQuestConfig Quest(DQ type) {
+        return *Config::DailyQuestConfig::FromJson(Config::GetDailyQuest(type));
+    }
 
     static bool DayIsFresh() {
         bool questsFresh = true;
@@ -48,10 +52,10 @@ protected:
             const auto q = Quest(static_cast<DQ>(t));
             questsFresh = questsFresh && q.Loot == 0 && !q.IsClaimed;
         }
-        return questsFresh && Config::CHEST_ADS_COUNT == 0 && Config::GOLD_ADS_COUNT == 0 && Config::GEM_ADS_COUNT == 0 &&
-               Config::ENERGY_ADS_COUNT == 0 && Config::ENERGY_GEM_COUNT == 0 && Config::DAILY_QUEST_POINT == 0 &&
-               Config::DAILY_CHEST_POINT_1 && Config::DAILY_CHEST_POINT_2 && Config::DAILY_CHEST_POINT_3 &&
-               Config::CURRENT_INDEX_FREE_SHOP == 0 && Quest(DQ::Login).Loot == 1;
+        return questsFresh && Config::CHEST_ADS_COUNT == 0 && Config::GOLD_ADS_COUNT == 0 &&
+            Config::GEM_ADS_COUNT == 0 && Config::ENERGY_ADS_COUNT == 0 && Config::ENERGY_GEM_COUNT == 0 &&
+            Config::DAILY_QUEST_POINT == 0 && Config::DAILY_CHEST_POINT_1 && Config::DAILY_CHEST_POINT_2 &&
+            Config::DAILY_CHEST_POINT_3 && Config::CURRENT_INDEX_FREE_SHOP == 0 && Quest(DQ::Login).Loot == 1;
     }
 
     bool listening_ = false;
@@ -64,7 +68,8 @@ TEST_F(DailyRulesTest, FirstStartResetsAndCompletesTheLoginQuest) {
     EXPECT_TRUE(DayIsFresh());
     EXPECT_EQ(store().GetString("date_login"), dt::Format(now));
     EXPECT_EQ(store().GetString("last_refresh_time"), dt::Format(now)) << "the first read starts the gift clock";
-    for (int t = 0; t < 8; ++t) EXPECT_TRUE(store().HasKey(std::string("daily_quest_") + std::string(game::EnumName(static_cast<DQ>(t)))));
+    for (int t = 0; t < 8; ++t)
+        EXPECT_TRUE(store().HasKey(std::string("daily_quest_") + std::string(game::EnumName(static_cast<DQ>(t)))));
     EXPECT_EQ(Posts(EventID::LoginDate), 1);
     EXPECT_EQ(Posts(EventID::UpdateKey), 1);
     EXPECT_EQ(Posts(EventID::ClaimFreeShop), 1);
@@ -75,7 +80,11 @@ TEST_F(DailyRulesTest, FirstStartResetsAndCompletesTheLoginQuest) {
 
 TEST_F(DailyRulesTest, LaterStartsResetOnlyOnANewCalendarDay) {
     StartRun();
-    struct Case { const char* when; const char* localTime; bool resets; };
+    struct Case {
+        const char* when;
+        const char* localTime;
+        bool resets;
+    };
     const Case cases[] = {
         {"same day, later", "06/15/2024 23:59:59", false},
         {"next day just after midnight", "06/16/2024 00:00:01", true},
@@ -113,13 +122,31 @@ TEST_F(DailyRulesTest, DailyCounterSettersClampCountAndPost) {
     auto chestAds = [] { return Config::CHEST_ADS_COUNT.Get(); };
     auto freeShop = [] { return Config::CURRENT_INDEX_FREE_SHOP.Get(); };
     const Case cases[] = {
-        {"chest ads 2 then 3", [] { Config::CHEST_ADS_COUNT = 2; Config::CHEST_ADS_COUNT = 3; }, chestAds, 3, 3, 2, EventID::UpdateKey, 2},
+        {"chest ads 2 then 3",
+         [] {
+             Config::CHEST_ADS_COUNT = 2;
+             Config::CHEST_ADS_COUNT = 3;
+         },
+         chestAds, 3, 3, 2, EventID::UpdateKey, 2},
         {"chest ads 7", [] { Config::CHEST_ADS_COUNT = 7; }, chestAds, 5, 7, 1, EventID::UpdateKey, 1},
-        {"chest ads 4 then 0", [] { Config::CHEST_ADS_COUNT = 4; Config::CHEST_ADS_COUNT = 0; }, chestAds, 0, 4, 1, EventID::UpdateKey, 2},
-        {"gold ads 9", [] { Config::GOLD_ADS_COUNT = 9; }, [] { return Config::GOLD_ADS_COUNT.Get(); }, 5, 0, 0, EventID::UpdateKey, 0},
-        {"gem ads -1", [] { Config::GEM_ADS_COUNT = -1; }, [] { return Config::GEM_ADS_COUNT.Get(); }, 0, 0, 0, EventID::UpdateKey, 0},
-        {"energy ads 12", [] { Config::ENERGY_ADS_COUNT = 12; }, [] { return Config::ENERGY_ADS_COUNT.Get(); }, 12, 0, 0, EventID::UpdateKey, 0},
-        {"free shop 3 then 9", [] { Config::CURRENT_INDEX_FREE_SHOP = 3; Config::CURRENT_INDEX_FREE_SHOP = 9; }, freeShop, 3, 0, 0, EventID::ClaimFreeShop, 1},
+        {"chest ads 4 then 0",
+         [] {
+             Config::CHEST_ADS_COUNT = 4;
+             Config::CHEST_ADS_COUNT = 0;
+         },
+         chestAds, 0, 4, 1, EventID::UpdateKey, 2},
+        {"gold ads 9", [] { Config::GOLD_ADS_COUNT = 9; }, [] { return Config::GOLD_ADS_COUNT.Get(); }, 5, 0, 0,
+         EventID::UpdateKey, 0},
+        {"gem ads -1", [] { Config::GEM_ADS_COUNT = -1; }, [] { return Config::GEM_ADS_COUNT.Get(); }, 0, 0, 0,
+         EventID::UpdateKey, 0},
+        {"energy ads 12", [] { Config::ENERGY_ADS_COUNT = 12; }, [] { return Config::ENERGY_ADS_COUNT.Get(); }, 12, 0,
+         0, EventID::UpdateKey, 0},
+        {"free shop 3 then 9",
+         [] {
+             Config::CURRENT_INDEX_FREE_SHOP = 3;
+             Config::CURRENT_INDEX_FREE_SHOP = 9;
+         },
+         freeShop, 3, 0, 0, EventID::ClaimFreeShop, 1},
         {"free shop 8", [] { Config::CURRENT_INDEX_FREE_SHOP = 8; }, freeShop, 8, 0, 0, EventID::ClaimFreeShop, 1},
     };
     for (const Case& c : cases) {

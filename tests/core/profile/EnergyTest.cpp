@@ -24,8 +24,17 @@ protected:
 };
 
 TEST_F(EnergyTest, RegeneratesOnePointEverySixMinutesUpToTheCap) {
-    struct Frame { int energy; std::chrono::seconds clockAge; std::optional<double> countdown; };
-    struct Case { const char* what; int energy; std::chrono::seconds clockAge; std::vector<Frame> frames; };
+    struct Frame {
+        int energy;
+        std::chrono::seconds clockAge;
+        std::optional<double> countdown;
+    };
+    struct Case {
+        const char* what;
+        int energy;
+        std::chrono::seconds clockAge;
+        std::vector<Frame> frames;
+    };
     const Case cases[] = {
         {"70, five minutes", 70, 5min, {{70, 5min, 300.0}}},
         {"79, thirteen minutes", 79, 13min, {{80, 0s, 0.0}, {80, 0s, std::nullopt}}},
@@ -60,13 +69,15 @@ TEST_F(EnergyTest, RegeneratesOnePointEverySixMinutesUpToTheCap) {
 }
 
 TEST_F(EnergyTest, WritesFromTheCapRestartTheClock) {
-    struct Case { const char* what; int stored; int written; bool clockRestarts; };
+    struct Case {
+        const char* what;
+        int stored;
+        int written;
+        bool clockRestarts;
+    };
     const Case cases[] = {
-        {"refill 80 to 90", 80, 90, true},
-        {"spend 10 of 90", 90, 80, true},
-        {"spend 10 of 80", 80, 70, true},
-        {"60 to 50", 60, 50, false},
-        {"79 to 80", 79, 80, false},
+        {"refill 80 to 90", 80, 90, true}, {"spend 10 of 90", 90, 80, true}, {"spend 10 of 80", 80, 70, true},
+        {"60 to 50", 60, 50, false},       {"79 to 80", 79, 80, false},
     };
     for (const Case& c : cases) {
         Leave(c.stored, 3h);
@@ -92,7 +103,11 @@ TEST_F(EnergyTest, WritesFromTheCapRestartTheClock) {
 }
 
 TEST_F(EnergyTest, FirstFrameOfANewDayResetsTheRefillCounters) {
-    struct Case { const char* what; std::optional<const char*> lastStart; bool resets; };
+    struct Case {
+        const char* what;
+        std::optional<const char*> lastStart;
+        bool resets;
+    };
     const Case cases[] = {
         {"never started", std::nullopt, false},
         {"earlier today", "06/15/2024 00:10:00", false},

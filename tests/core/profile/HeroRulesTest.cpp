@@ -84,13 +84,20 @@ TEST_F(HeroRulesTest, EvolveRequirementsAndFactorsByStage) {
 }
 
 TEST_F(HeroRulesTest, UpgradedStatsTruncateSinglePrecisionProducts) {
-    struct Case { int stage; int hpLevel; int dmgLevel; int skillLevel; int hp; int dmg; float skill; };
+    struct Case {
+        int stage;
+        int hpLevel;
+        int dmgLevel;
+        int skillLevel;
+        int hp;
+        int dmg;
+        float skill;
+    };
     // Base HP 100 + 10 per level, damage 20 + 2 per level, skill 1.0 + 0.1 per level.
     const Case cases[] = {
-        {0, 0, 0, 0, 100, 20, 1.0f},
-        {2, 5, 0, 3, 195, 26, 1.3f},   // 1.3 × 150 = 195; 1.3 × 20 = 26
-        {2, 8, 0, 0, 233, 26, 1.0f},   // 1.3 × 180 lies just below 234
-        {1, 0, 5, 0, 110, 33, 1.0f},   // 1.1 × 30 = 33.000002
+        {0, 0, 0, 0, 100, 20, 1.0f},      {2, 5, 0, 3, 195, 26, 1.3f}, // 1.3 × 150 = 195; 1.3 × 20 = 26
+        {2, 8, 0, 0, 233, 26, 1.0f},                                   // 1.3 × 180 lies just below 234
+        {1, 0, 5, 0, 110, 33, 1.0f},                                   // 1.1 × 30 = 33.000002
         {4, 49, 49, 49, 1180, 236, 5.9f},
     };
     for (const Case& c : cases) {
@@ -111,8 +118,13 @@ TEST_F(HeroRulesTest, UpgradedStatsTruncateSinglePrecisionProducts) {
 
 TEST_F(HeroRulesTest, UpgradeCostsAreExactByTier) {
     // Heroes 0..3 are tiers S, A, B, C.
-    struct Case { int id; int level; int cost; };
-    const Case cases[] = {{0, 0, 1600}, {0, 1, 1860}, {0, 2, 2120}, {3, 3, 1660}, {1, 0, 1400}, {2, 10, 2 * (600 + 1150)}};
+    struct Case {
+        int id;
+        int level;
+        int cost;
+    };
+    const Case cases[] = {{0, 0, 1600}, {0, 1, 1860}, {0, 2, 2120},
+                          {3, 3, 1660}, {1, 0, 1400}, {2, 10, 2 * (600 + 1150)}};
     for (const Case& c : cases) {
         Config::SetCharacterUpgrade(c.id, Record{4, c.level, c.level, 0});
         EXPECT_EQ(Config::GetUpgradeHPCost(c.id), c.cost) << c.id << "/" << c.level;
@@ -122,7 +134,8 @@ TEST_F(HeroRulesTest, UpgradeCostsAreExactByTier) {
     for (int tier = 0; tier < 4; ++tier) {
         for (int level = 0; level < 49; ++level) {
             Config::SetCharacterUpgrade(tier, Record{4, level, 0, 0});
-            ASSERT_EQ(Config::GetUpgradeHPCost(tier), 2 * (Config::baseUpgradeCost[tier] + steps[tier] * level)) << tier << "/" << level;
+            ASSERT_EQ(Config::GetUpgradeHPCost(tier), 2 * (Config::baseUpgradeCost[tier] + steps[tier] * level))
+                << tier << "/" << level;
         }
     }
     EXPECT_EQ(Config::GetUpgradeSkillCost(0), 10);
@@ -140,16 +153,76 @@ TEST_F(HeroRulesTest, UpgradesRefuseAtTheCapAndWhenTooPoor) {
         int goldAfter, gemsAfter;
     };
     const Case cases[] = {
-        {"HP at stage cap", [] { return Config::UpgradeHP(0); }, {0, 9, 0, 0}, 5000, 0, false,
-         "Evolve hero to continue upgrading", {0, 9, 0, 0}, 5000, 0},
-        {"HP from 8", [] { return Config::UpgradeHP(0); }, {0, 8, 0, 0}, 5000, 0, true, nullptr, {0, 9, 0, 0}, 5000 - 2 * (800 + 130 * 8), 0},
-        {"HP one gold short", [] { return Config::UpgradeHP(0); }, {0, 0, 0, 0}, 1599, 0, false, "Insufficient Gold", {0, 0, 0, 0}, 1599, 0},
-        {"damage exact gold", [] { return Config::UpgradeDmg(3); }, {1, 0, 12, 0}, 2 * (500 + 110 * 12), 0, true, nullptr,
-         {1, 0, 13, 0}, 0, 0},
-        {"skill with 9 gems", [] { return Config::UpgradeSkill(0); }, {0, 0, 0, 0}, 0, 9, false, "Insufficient Gem", {0, 0, 0, 0}, 0, 9},
-        {"skill with 10 gems", [] { return Config::UpgradeSkill(0); }, {0, 0, 0, 4}, 0, 10, true, nullptr, {0, 0, 0, 5}, 0, 0},
-        {"skill at stage 1 cap", [] { return Config::UpgradeSkill(0); }, {1, 0, 0, 19}, 0, 50, false,
-         "Evolve hero to continue upgrading", {1, 0, 0, 19}, 0, 50},
+        {"HP at stage cap",
+         [] { return Config::UpgradeHP(0); },
+         {0, 9, 0, 0},
+         5000,
+         0,
+         false,
+         "Evolve hero to continue upgrading",
+         {0, 9, 0, 0},
+         5000,
+         0},
+        {"HP from 8",
+         [] { return Config::UpgradeHP(0); },
+         {0, 8, 0, 0},
+         5000,
+         0,
+         true,
+         nullptr,
+         {0, 9, 0, 0},
+         5000 - 2 * (800 + 130 * 8),
+         0},
+        {"HP one gold short",
+         [] { return Config::UpgradeHP(0); },
+         {0, 0, 0, 0},
+         1599,
+         0,
+         false,
+         "Insufficient Gold",
+         {0, 0, 0, 0},
+         1599,
+         0},
+        {"damage exact gold",
+         [] { return Config::UpgradeDmg(3); },
+         {1, 0, 12, 0},
+         2 * (500 + 110 * 12),
+         0,
+         true,
+         nullptr,
+         {1, 0, 13, 0},
+         0,
+         0},
+        {"skill with 9 gems",
+         [] { return Config::UpgradeSkill(0); },
+         {0, 0, 0, 0},
+         0,
+         9,
+         false,
+         "Insufficient Gem",
+         {0, 0, 0, 0},
+         0,
+         9},
+        {"skill with 10 gems",
+         [] { return Config::UpgradeSkill(0); },
+         {0, 0, 0, 4},
+         0,
+         10,
+         true,
+         nullptr,
+         {0, 0, 0, 5},
+         0,
+         0},
+        {"skill at stage 1 cap",
+         [] { return Config::UpgradeSkill(0); },
+         {1, 0, 0, 19},
+         0,
+         50,
+         false,
+         "Evolve hero to continue upgrading",
+         {1, 0, 0, 19},
+         0,
+         50},
     };
     for (const Case& c : cases) {
         store().DeleteAll();

@@ -8,7 +8,11 @@ using Difficulty = Config::LevelDifficulty;
 using LevelRulesTest = ProfileFixture;
 
 TEST_F(LevelRulesTest, LevelRewardIsSinglePrecisionTruncatedAndHalved) {
-    struct Case { int map, level; Difficulty difficulty; int reward; };
+    struct Case {
+        int map, level;
+        Difficulty difficulty;
+        int reward;
+    };
     const Case cases[] = {
         {0, 0, Difficulty::Normal, 375}, {0, 9, Difficulty::Normal, 1500}, {1, 3, Difficulty::Hard, 1350},
         {4, 9, Difficulty::Hell, 8250},  {2, 5, Difficulty::Hard, 2400},   {3, 1, Difficulty::Hell, 2500},
@@ -28,15 +32,29 @@ TEST_F(LevelRulesTest, LevelRewardIsSinglePrecisionTruncatedAndHalved) {
 }
 
 TEST_F(LevelRulesTest, UnlockWritesClampAndCountBosses) {
-    struct Case { const char* what; std::function<void()> write; int normal, hard, hell, bosses; };
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        int normal, hard, hell, bosses;
+    };
     const Case cases[] = {
         {"new profile", [] {}, 0, -1, -1, 0},
         {"hard -1 stores 0", [] { Config::LEVEL_HARD_UNLOCKED = -1; }, 0, 0, -1, 0},
         {"hell 70 stores 50", [] { Config::LEVEL_HELL_UNLOCKED = 70; }, 0, -1, 50, 0},
         {"normal 60 stores 50", [] { Config::LEVEL_NORMAL_UNLOCKED = 60; }, 50, -1, -1, 0},
         {"normal -3 stores 0", [] { Config::LEVEL_NORMAL_UNLOCKED = -3; }, 0, -1, -1, 0},
-        {"19 twice counts twice", [] { Config::LEVEL_NORMAL_UNLOCKED = 19; Config::LEVEL_NORMAL_UNLOCKED = 19; }, 19, -1, -1, 2},
-        {"9 then 29", [] { Config::LEVEL_NORMAL_UNLOCKED = 9; Config::LEVEL_NORMAL_UNLOCKED = 29; }, 29, -1, -1, 2},
+        {"19 twice counts twice",
+         [] {
+             Config::LEVEL_NORMAL_UNLOCKED = 19;
+             Config::LEVEL_NORMAL_UNLOCKED = 19;
+         },
+         19, -1, -1, 2},
+        {"9 then 29",
+         [] {
+             Config::LEVEL_NORMAL_UNLOCKED = 9;
+             Config::LEVEL_NORMAL_UNLOCKED = 29;
+         },
+         29, -1, -1, 2},
         {"39 counts nothing", [] { Config::LEVEL_NORMAL_UNLOCKED = 39; }, 39, -1, -1, 0},
     };
     for (const Case& c : cases) {
@@ -82,7 +100,8 @@ TEST_F(LevelRulesTest, StarQuestReadsTheCurrentStarSumAndStoresOnlyOnWrites) {
     EXPECT_FALSE(store().HasKey("star_quest_0_1"));
 
     Config::SetStarQuest2(0, 1, true);
-    EXPECT_EQ(store().GetString("star_quest_0_1"), R"({"IsClaimed_1":false,"IsClaimed_2":true,"IsClaimed_3":false,"Loot":17})");
+    EXPECT_EQ(store().GetString("star_quest_0_1"),
+              R"({"IsClaimed_1":false,"IsClaimed_2":true,"IsClaimed_3":false,"Loot":17})");
     Config::SetMapStar(9, 0, 1, 3);
     EXPECT_EQ(Config::GetStarQuest(0, 1).Loot, 20) << "Loot follows the stars, not the stored text";
     Config::SetStarQuest1(0, 1, true);

@@ -33,9 +33,11 @@ public:
             uint8_t buffer[512];
             sockaddr_in client{};
             socklen_t clientLength = sizeof client;
-            const ssize_t n = ::recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&client), &clientLength);
+            const ssize_t n =
+                ::recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&client), &clientLength);
             if (n > 0) firstByte_ = buffer[0];
-            if (reply) ::sendto(fd_, reply->data(), reply->size(), 0, reinterpret_cast<sockaddr*>(&client), clientLength);
+            if (reply)
+                ::sendto(fd_, reply->data(), reply->size(), 0, reinterpret_cast<sockaddr*>(&client), clientLength);
         });
     }
     ~OneShotTimeServer() {
@@ -61,7 +63,8 @@ private:
 };
 
 // A server reply (stratum 2 unless given) carrying `serverTime` as its transmit time.
-std::vector<uint8_t> Reply(DateTime serverTime, uint32_t fraction, size_t size = 48, uint8_t header = 0x24, uint8_t stratum = 2) {
+std::vector<uint8_t> Reply(DateTime serverTime, uint32_t fraction, size_t size = 48, uint8_t header = 0x24,
+                           uint8_t stratum = 2) {
     const int64_t unixSeconds = std::chrono::duration_cast<std::chrono::seconds>(serverTime.time_since_epoch()).count();
     const auto seconds = static_cast<uint32_t>(unixSeconds + kNtpToUnix);
     std::vector<uint8_t> packet(48, 0);
@@ -109,7 +112,8 @@ TEST_F(NetworkTimeTest, OffsetIsServerMinusDeviceOrZeroOnAnyFailure) {
         EXPECT_EQ(returned, now + expected) << c.what;
         EXPECT_EQ(Config::GetDateTimeNow(), now + expected) << c.what;
         EXPECT_EQ(Logged("Unable to get server time, using device time"), !c.offset) << c.what;
-        EXPECT_EQ(Logged("Server time is " + game::DateTimeText::Format(now + expected)), c.offset.has_value()) << c.what;
+        EXPECT_EQ(Logged("Server time is " + game::DateTimeText::Format(now + expected)), c.offset.has_value())
+            << c.what;
         EXPECT_EQ(server.JoinAndReadFirstByte(), 0x1B) << c.what;
     }
 }

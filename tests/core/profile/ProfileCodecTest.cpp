@@ -18,7 +18,10 @@ DateTime Utc(int y, unsigned m, unsigned d, int h, int min, int s) {
 
 TEST(DateTimeTextTest, GeneralPatternRoundTripsToWholeSeconds) {
     const DateTime cases[] = {
-        Utc(2024, 2, 29, 23, 59, 59), Utc(2023, 12, 31, 0, 0, 0), Utc(2036, 2, 7, 6, 28, 16), Utc(1999, 7, 4, 12, 30, 5),
+        Utc(2024, 2, 29, 23, 59, 59),
+        Utc(2023, 12, 31, 0, 0, 0),
+        Utc(2036, 2, 7, 6, 28, 16),
+        Utc(1999, 7, 4, 12, 30, 5),
     };
     for (const DateTime t : cases) {
         const std::string text = dt::Format(t + milliseconds(999));
@@ -32,19 +35,19 @@ TEST(DateTimeTextTest, TextsThatAreNotTheGeneralPatternReadAsNothing) {
     const char* cases[] = {
         "",
         "garbage",
-        "13/01/2024 10:00:00",  // month 13
-        "02/30/2024 10:00:00",  // no such day
-        "02/29/2023 10:00:00",  // not a leap year
-        "01/01/2024 24:00:00",  // hour 24
-        "01/01/2024 10:60:00",  // minute 60
-        "1/1/2024 10:00:00",    // digits missing
-        "01/01/2024 10:00",     // seconds missing
-        "2024-01-01 10:00:00",  // another pattern
-        "01/01/2024T10:00:00",  // wrong separator
+        "13/01/2024 10:00:00", // month 13
+        "02/30/2024 10:00:00", // no such day
+        "02/29/2023 10:00:00", // not a leap year
+        "01/01/2024 24:00:00", // hour 24
+        "01/01/2024 10:60:00", // minute 60
+        "1/1/2024 10:00:00",   // digits missing
+        "01/01/2024 10:00",    // seconds missing
+        "2024-01-01 10:00:00", // another pattern
+        "01/01/2024T10:00:00", // wrong separator
         "01/01/2024 10:00:00 PM",
         "0a/01/2024 10:00:00",
-        "01/01/0001 00:00:00",  // before the years the clock can hold
-        "12/31/9999 23:59:59",  // after them
+        "01/01/0001 00:00:00", // before the years the clock can hold
+        "12/31/9999 23:59:59", // after them
     };
     for (const char* text : cases) EXPECT_FALSE(dt::Parse(text).has_value()) << text;
 }
@@ -54,7 +57,10 @@ TEST(DateTimeTextTest, Iso8601KeepsTheLocalOffsetAndReadsOthers) {
     EXPECT_EQ(dt::ParseIso8601(dt::FormatIso8601(t)), t);
     EXPECT_EQ(dt::ParseIso8601(dt::FormatIso8601(t + milliseconds(400))), t);
 
-    struct Case { const char* text; std::optional<DateTime> expected; };
+    struct Case {
+        const char* text;
+        std::optional<DateTime> expected;
+    };
     const Case cases[] = {
         {"2024-06-20T10:00:00Z", t},
         {"2024-06-20T12:00:00+02:00", t},
@@ -80,7 +86,10 @@ TEST(DateTimeTextTest, LocalDateFollowsTheLocalCalendar) {
 }
 
 TEST(ProfileEncodingTest, IntLists) {
-    struct Case { const char* text; std::optional<std::vector<int>> list; };
+    struct Case {
+        const char* text;
+        std::optional<std::vector<int>> list;
+    };
     const Case cases[] = {
         {"", std::vector<int>{}},
         {"1|0|0|0", std::vector<int>{1, 0, 0, 0}},
@@ -96,10 +105,13 @@ TEST(ProfileEncodingTest, IntLists) {
 
 TEST(ProfileEncodingTest, FixedListsFillSlotsInOrder) {
     using A = std::array<int, 4>;
-    struct Case { const char* text; std::optional<A> slots; };
+    struct Case {
+        const char* text;
+        std::optional<A> slots;
+    };
     const Case cases[] = {
-        {"", A{0, 0, 0, 0}},        {"2|5", A{2, 5, 0, 0}},       {"1||3|4", A{1, 0, 3, 4}},
-        {"1|2|3|4|5|6", A{1, 2, 3, 4}}, {"x|0|0|0", std::nullopt},
+        {"", A{0, 0, 0, 0}},       {"2|5", A{2, 5, 0, 0}}, {"1||3|4", A{1, 0, 3, 4}}, {"1|2|3|4|5|6", A{1, 2, 3, 4}},
+        {"x|0|0|0", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(enc::ParseFixedIntList<4>(c.text), c.slots) << c.text;
 }
@@ -109,8 +121,11 @@ TEST(ProfileEncodingTest, TextListsAndBoolTexts) {
     EXPECT_TRUE(enc::SplitTextList("").empty());
     EXPECT_EQ(enc::JoinTexts(std::vector<std::string>{"0_1", "5_3"}), "0_1|5_3");
 
-    struct Case { const char* text; std::optional<bool> value; };
-    const Case cases[] = {{"True", true}, {"false", false}, {" tRUe\t", true}, {"FALSE", false},
+    struct Case {
+        const char* text;
+        std::optional<bool> value;
+    };
+    const Case cases[] = {{"True", true},      {"false", false},      {" tRUe\t", true}, {"FALSE", false},
                           {"1", std::nullopt}, {"yes", std::nullopt}, {"", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(enc::ParseBoolText(c.text), c.value) << c.text;
     EXPECT_STREQ(enc::BoolText(true), "True");

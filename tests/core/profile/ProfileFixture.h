@@ -68,7 +68,8 @@ class ProfileFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("profile-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+            ("profile-test-" + std::to_string(std::random_device{}()) + "-" +
+             std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::create_directories(dir_);
         eng::Log::SetSink(&ProfileFixture::Sink, this);
         engine_ = std::make_unique<eng::Engine>(eng::EngineOptions{.headless = true, .userDataDir = dir_.string()});

@@ -44,7 +44,9 @@ TEST_F(StoredRangesTest, WalletSumsAndCountersStopAtTheIntLimits) {
     store().SetInt("gem", kMax);
     Config::GEM = kMin;
     EXPECT_EQ(Config::GetNumberAchievementByType(game::GoalType::SpendGem), kMax);
-    EXPECT_EQ(Config::DailyQuestConfig::FromJson(Config::GetDailyQuest(game::GameConst::DailyQuestType::SpendGem))->Loot, kMax);
+    EXPECT_EQ(
+        Config::DailyQuestConfig::FromJson(Config::GetDailyQuest(game::GameConst::DailyQuestType::SpendGem))->Loot,
+        kMax);
     store().SetInt("kill_enemy_key", kMax);
     Config::KILL_ENEMY_NUM += 1;
     EXPECT_EQ(Config::KILL_ENEMY_NUM, kMax);

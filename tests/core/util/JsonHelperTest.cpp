@@ -6,12 +6,15 @@
 namespace {
 
 TEST(JsonHelperTest, ReadsTheItemsOfTheWrapper) {
-    struct Case { const char* text; std::optional<std::vector<int>> items; };
+    struct Case {
+        const char* text;
+        std::optional<std::vector<int>> items;
+    };
     const Case cases[] = {
         {R"({"Items":[3,1,2]})", std::vector<int>{3, 1, 2}},
         {R"({"Items":[]})", std::vector<int>{}},
         {R"({})", std::nullopt},
-        {R"({"items":[1]})", std::nullopt},       // the key is case-sensitive
+        {R"({"items":[1]})", std::nullopt}, // the key is case-sensitive
         {R"({"Items":7})", std::nullopt},
         {R"({"Items":[1,"two"]})", std::nullopt},
         {R"([1,2])", std::nullopt},

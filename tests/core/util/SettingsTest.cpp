@@ -17,7 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(TimeServerSettingTest, ParsesHostAndOptionalPort) {
-    struct Case { const char* text; bool ok; const char* host; uint16_t port; };
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* host;
+        uint16_t port;
+    };
     const Case cases[] = {
         {"time.example.org", true, "time.example.org", 123},
         {"127.0.0.1:5123", true, "127.0.0.1", 5123},
@@ -46,7 +51,14 @@ TEST(TimeServerSettingTest, ParsesHostAndOptionalPort) {
 
 TEST(TimeServerSettingTest, CommandLineOverridesTheSettingsFile) {
     const nlohmann::json file = {{"timeServer", "file.example:900"}, {"offline", false}};
-    struct Case { nlohmann::json settings; std::string server; bool offline; const char* host; uint16_t port; bool offlineOut; };
+    struct Case {
+        nlohmann::json settings;
+        std::string server;
+        bool offline;
+        const char* host;
+        uint16_t port;
+        bool offlineOut;
+    };
     const Case cases[] = {
         {nlohmann::json::object(), "", false, "pool.ntp.org", 123, false},
         {file, "", false, "file.example", 900, false},
@@ -68,7 +80,10 @@ TEST(SettingsFileTest, MissingOrBrokenFilesReadAsNoSettings) {
     const fs::path dir = fs::temp_directory_path() / ("settings-test-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     EXPECT_EQ(game::SettingsFile::Read(dir.string()), nlohmann::json::object());
-    struct Case { const char* text; nlohmann::json expected; };
+    struct Case {
+        const char* text;
+        nlohmann::json expected;
+    };
     const Case cases[] = {
         {R"({"timeServer":"a.b:7"})", {{"timeServer", "a.b:7"}}},
         {"{broken", nlohmann::json::object()},
@@ -89,9 +104,11 @@ TEST(SettingsFileTest, OnlyRegularFilesOfBoundedSizeAreRead) {
         const char* logged;
     };
     const Case cases[] = {
-        {"a FIFO with no writer", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+        {"a FIFO with no writer", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "not a regular file"},
         {"a directory", [](const std::string& path) { fs::create_directory(path); }, "not a regular file"},
-        {"two megabytes", [](const std::string& path) { std::ofstream(path) << "{\"a\":\"" << std::string(2 << 20, 'x') << "\"}"; },
+        {"two megabytes",
+         [](const std::string& path) { std::ofstream(path) << "{\"a\":\"" << std::string(2 << 20, 'x') << "\"}"; },
          "more than the"},
     };
     for (const Case& c : cases) {
@@ -101,7 +118,8 @@ TEST(SettingsFileTest, OnlyRegularFilesOfBoundedSizeAreRead) {
         c.make(game::SettingsFile::PathIn(dir.string()));
         static std::string lines;
         lines.clear();
-        eng::Log::SetSink([](eng::LogLevel, std::string_view line, void*) { lines += std::string(line) + "\n"; }, nullptr);
+        eng::Log::SetSink([](eng::LogLevel, std::string_view line, void*) { lines += std::string(line) + "\n"; },
+                          nullptr);
         EXPECT_EQ(game::SettingsFile::Read(dir.string()), nlohmann::json::object());
         eng::Log::SetSink(nullptr, nullptr);
         EXPECT_NE(lines.find(c.logged), std::string::npos) << lines;

@@ -28,14 +28,14 @@ int ActiveInPool(const game::ObjectPooler& pool, const std::string& tag) {
 TEST_F(BossAttacksTest, MeleeDamageLandsAtTheAnimationsEvent) {
     struct Case {
         const char* prefab;
-        float cooldown;    // of the first skill: 0 makes every turn the skill, a huge one never
-        const char* anim;  // the turn's animation
+        float cooldown;   // of the first skill: 0 makes every turn the skill, a huge one never
+        const char* anim; // the turn's animation
         int damage;
-        float eventTime;   // of that animation, seconds
+        float eventTime; // of that animation, seconds
     };
-    const Case cases[] = {{"Boss_Golem", 1e6f, "attack", 8, 0.5f},    {"Boss_Golem", 0, "skill1", 14, 0.9f},
+    const Case cases[] = {{"Boss_Golem", 1e6f, "attack", 8, 0.5f},      {"Boss_Golem", 0, "skill1", 14, 0.9f},
                           {"Boss_BlueMedic", 1e6f, "attack", 18, 0.5f}, {"Boss_BlueMedic", 0, "skill1", 24, 0.7f},
-                          {"Boss_Gunner", 1e6f, "attack", 16, 0.5f},  {"Boss_Bee", 1e6f, "attack", 16, 0.4f},
+                          {"Boss_Gunner", 1e6f, "attack", 16, 0.5f},    {"Boss_Bee", 1e6f, "attack", 16, 0.4f},
                           {"Boss_Green", 1e6f, "attack", 15, 0.55f}};
     BuildLevel();
     for (const Case& c : cases) {
@@ -94,7 +94,8 @@ TEST_F(BossAttacksTest, ProjectilesHurtTheHeroAndGoBackToTheirPools) {
     // The blue medic's field: harmless while charging, hurts once when live, then goes back.
     MoveHero({0, 0.05f, 0});
     Seconds(1.2);
-    auto* medic = SpawnBoss<game::BossBlueMedic>("Boss_BlueMedic", {{"FirstSkillData", never}, {"SecondSkillData", never}});
+    auto* medic =
+        SpawnBoss<game::BossBlueMedic>("Boss_BlueMedic", {{"FirstSkillData", never}, {"SecondSkillData", never}});
     ASSERT_TRUE(AfterEntrance(*medic));
     game::ObjectPooler& medicPool = *medic->objectPooler.Get();
     before = HeroHP();
@@ -120,11 +121,22 @@ TEST_F(BossAttacksTest, ProjectilesHurtTheHeroAndGoBackToTheirPools) {
 
 TEST_F(BossAttacksTest, TheBeesMinionsComeFromItsPoolGoBackAndAreNoneOfTheRoomsCount) {
     BuildLevel();
-    eng::Json room = {{"name", "Room"}, {"position", {0, 0, 0}},
-                      {"children", {{{"prefab", "Boss_Bee"}, {"name", "Bee"}, {"id", "bee"}, {"position", {6, 2, 0}},
-                                     {"components", {{{"type", "BossBee"}, {"dmg", 0}, {"specialAttackDmg", 0},
-                                                      {"FirstSkillData", {{"cooldownTime", 1e6}}}}}}}}},
-                      {"components", {{{"type", "EnemyRoom"}, {"finalRoom", false}, {"waves", {{{"enemies", {{{"enemy", "#bee"}, {"delay", 0}}}}}}}}}}};
+    eng::Json room = {{"name", "Room"},
+                      {"position", {0, 0, 0}},
+                      {"children",
+                       {{{"prefab", "Boss_Bee"},
+                         {"name", "Bee"},
+                         {"id", "bee"},
+                         {"position", {6, 2, 0}},
+                         {"components",
+                          {{{"type", "BossBee"},
+                            {"dmg", 0},
+                            {"specialAttackDmg", 0},
+                            {"FirstSkillData", {{"cooldownTime", 1e6}}}}}}}}},
+                      {"components",
+                       {{{"type", "EnemyRoom"},
+                         {"finalRoom", false},
+                         {"waves", {{{"enemies", {{{"enemy", "#bee"}, {"delay", 0}}}}}}}}}}};
     eng::GameObject* roomObject = eng::SceneLoader::InstantiateJson(room);
     ASSERT_NE(roomObject, nullptr);
     Frames(1);

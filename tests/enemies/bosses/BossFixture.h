@@ -21,11 +21,12 @@ protected:
 
     void ListenForBossKill() {
         game::EventDispatcher::Instance().RegisterListener(
-            EventID::KillBoss, game::EventCallback::Lambda(this, [this](const game::EventPayload&) { Note("event KillBoss"); }));
+            EventID::KillBoss,
+            game::EventCallback::Lambda(this, [this](const game::EventPayload&) { Note("event KillBoss"); }));
     }
 
-    template <class T = BossBase>
-    T* SpawnBoss(const std::string& prefab, const eng::Json& fields = eng::Json::object(), eng::Vector3 at = {6, 0, 0}) {
+    template <class T = BossBase> T* SpawnBoss(const std::string& prefab, const eng::Json& fields = eng::Json::object(),
+                                               eng::Vector3 at = {6, 0, 0}) {
         // The prefab "Boss_Golem" carries the component "BossGolem".
         eng::Json j = {{"prefab", prefab}, {"position", {at.x, at.y, at.z}}};
         if (!fields.empty()) {

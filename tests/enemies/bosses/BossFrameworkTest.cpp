@@ -17,7 +17,7 @@ TEST(BossPhases, ThresholdsAreStrictFractionsOfMaxHP) {
     };
     // maxHP 1001 with 0.5 and 0.3: thresholds 500 and 300 (truncated).
     const Case cases[] = {{1001, BossPhase::Phase1}, {500, BossPhase::Phase1}, {499, BossPhase::Phase2},
-                          {300, BossPhase::Phase2}, {299, BossPhase::Phase3}, {-5, BossPhase::Phase3}};
+                          {300, BossPhase::Phase2},  {299, BossPhase::Phase3}, {-5, BossPhase::Phase3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hp);
         EXPECT_EQ(BossBase::PhaseFor(c.hp, static_cast<int>(0.5f * 1001), static_cast<int>(0.3f * 1001)), c.phase);
@@ -28,8 +28,9 @@ using BossFightTest = BossFixture;
 
 TEST_F(BossFightTest, EachHitChoosesThePhaseAndItsSkill) {
     BuildLevel();
-    BossBase* boss = SpawnBoss("Boss_Golem", {{"maxHP", 1001}, {"FirstPhaseThresholdPercentage", 0.5},
-                                              {"SecondPhaseThresholdPercentage", 0.3}, {"dmg", 0}});
+    BossBase* boss = SpawnBoss(
+        "Boss_Golem",
+        {{"maxHP", 1001}, {"FirstPhaseThresholdPercentage", 0.5}, {"SecondPhaseThresholdPercentage", 0.3}, {"dmg", 0}});
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(AfterEntrance(*boss));
     struct Hit {
@@ -59,20 +60,22 @@ TEST_F(BossFightTest, EachHitChoosesThePhaseAndItsSkill) {
 TEST_F(BossFightTest, TheSkillTakesATurnOnlyOnceItsCooldownHasPassed) {
     struct Case {
         const char* prefab;
-        int hpShare;     // percent of maxHP to put the boss at
-        float cooldown;  // of every skill record
+        int hpShare;      // percent of maxHP to put the boss at
+        float cooldown;   // of every skill record
         const char* only; // the one animation every turn plays, or nullptr
     };
-    const Case cases[] = {{"Boss_Golem", 100, 0, "skill1"},         {"Boss_Golem", 100, 1e6f, "attack"},
-                          {"Boss_Golem", 50, 0, "attack"},          {"Boss_Golem", 10, 0, "attack"},
-                          {"Boss_BlueMedic", 50, 0, "skill2"},      {"Boss_Gunner", 50, 0, "skill2"},
+    const Case cases[] = {{"Boss_Golem", 100, 0, "skill1"},    {"Boss_Golem", 100, 1e6f, "attack"},
+                          {"Boss_Golem", 50, 0, "attack"},     {"Boss_Golem", 10, 0, "attack"},
+                          {"Boss_BlueMedic", 50, 0, "skill2"}, {"Boss_Gunner", 50, 0, "skill2"},
                           {"Boss_Golem", 100, 4, nullptr}};
     BuildLevel();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.prefab) + " " + std::to_string(c.hpShare) + "% cooldown " + std::to_string(c.cooldown));
+        SCOPED_TRACE(std::string(c.prefab) + " " + std::to_string(c.hpShare) + "% cooldown " +
+                     std::to_string(c.cooldown));
         const eng::Json record = {{"dmg", 0}, {"cooldownTime", c.cooldown}, {"skillRange", 2.0}};
-        BossBase* boss = SpawnBoss(c.prefab, {{"dmg", 0}, {"FirstSkillData", record}, {"SecondSkillData", record},
-                                              {"ThirdSkillData", record}});
+        BossBase* boss = SpawnBoss(
+            c.prefab,
+            {{"dmg", 0}, {"FirstSkillData", record}, {"SecondSkillData", record}, {"ThirdSkillData", record}});
         ASSERT_NE(boss, nullptr);
         ASSERT_TRUE(AfterEntrance(*boss));
         SetHP(*boss, boss->maxHP * c.hpShare / 100);
@@ -131,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, BossEntranceTest,
                          ::testing::Values(EntranceCase{30, 2.2f}, EntranceCase{60, 2.2f}, EntranceCase{144, 2.2f},
                                            EntranceCase{30, 40.0f}, EntranceCase{60, 40.0f}, EntranceCase{144, 40.0f}),
                          [](const ::testing::TestParamInfo<EntranceCase>& c) {
-                             return std::to_string(c.param.fps) + "fps_speed" + std::to_string(static_cast<int>(c.param.moveSpeed));
+                             return std::to_string(c.param.fps) + "fps_speed" +
+                                 std::to_string(static_cast<int>(c.param.moveSpeed));
                          });
 
 // ---------------------------------------------------------------- death
@@ -149,8 +153,8 @@ TEST_F(BossFightTest, DeathPostsTheBossKillThenTheKillThenPlaysItsSoundAndPaysNo
     const int gold = Config::GOLD;
     ClearTrace();
     boss->TakeDmg(boss->maxHP, 0, false);
-    const std::vector<std::string> expected = {"sound EnemyTakeDmg", "sound EnemyDie", "event KillBoss", "event KilledEnemy",
-                                               "sound Lose"};
+    const std::vector<std::string> expected = {"sound EnemyTakeDmg", "sound EnemyDie", "event KillBoss",
+                                               "event KilledEnemy", "sound Lose"};
     EXPECT_EQ(Traced(""), expected);
     Frames(2);
     EXPECT_EQ(Config::GOLD, gold);
@@ -187,8 +191,10 @@ TEST_F(BossFightTest, ABossDestroyedWhileItsRoutinesWaitEndsThemQuietly) {
         double after; // seconds after the spawn
         bool kill;    // killed first, so the dead animation's routine is waiting
     };
-    const Case cases[] = {{"in the entrance's first wait", 0.1, false}, {"walking in", 1.5, false},
-                          {"in an attack", 6, false}, {"in its dead animation", 5, true}};
+    const Case cases[] = {{"in the entrance's first wait", 0.1, false},
+                          {"walking in", 1.5, false},
+                          {"in an attack", 6, false},
+                          {"in its dead animation", 5, true}};
     BuildLevel();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);

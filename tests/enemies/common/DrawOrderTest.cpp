@@ -33,7 +33,8 @@ std::vector<Figure> Figures(const std::string& prefix, eng::PictureTable& table)
         if (!doc.is_object() || !doc.contains("components")) continue;
         for (const eng::Json& c : doc["components"])
             if (c.value("type", "") == "SkeletonAnimation")
-                out.push_back({name, table.SortingLayerRank(c.value("sortingLayer", "Default")), c.value("sortingOrder", 0)});
+                out.push_back(
+                    {name, table.SortingLayerRank(c.value("sortingLayer", "Default")), c.value("sortingOrder", 0)});
     }
     return out;
 }

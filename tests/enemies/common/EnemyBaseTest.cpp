@@ -43,12 +43,14 @@ protected:
 // ---------------------------------------------------------------- strength
 
 TEST_F(EnemyBaseTest, HitPointsAndDamageGrowEveryThreeLevelsRoundingDifferently) {
-    struct Case { int map, level, hp, dmg, grownHP, grownDmg; };
+    struct Case {
+        int map, level, hp, dmg, grownHP, grownDmg;
+    };
     const Case cases[] = {
-        {0, 0, 15, 15, 15, 15}, {0, 2, 15, 15, 15, 15},   // levels 0 to 2: no step
-        {0, 3, 15, 15, 16, 17},                           // HP rounds the total, damage the increment
-        {0, 3, 5, 5, 6, 5}, {0, 3, 25, 25, 28, 27},       // halves go to the even number
-        {0, 6, 15, 15, 18, 19}, {4, 8, 15, 15, 68, 70},   // global level 48: sixteen steps
+        {0, 0, 15, 15, 15, 15}, {0, 2, 15, 15, 15, 15}, // levels 0 to 2: no step
+        {0, 3, 15, 15, 16, 17},                         // HP rounds the total, damage the increment
+        {0, 3, 5, 5, 6, 5},     {0, 3, 25, 25, 28, 27}, // halves go to the even number
+        {0, 6, 15, 15, 18, 19}, {4, 8, 15, 15, 68, 70}, // global level 48: sixteen steps
     };
     for (const Case& c : cases) {
         Config::CURRENT_MAP = c.map;
@@ -74,7 +76,9 @@ TEST_F(EnemyBaseTest, AStoredLevelPastTheLastGivesTheDefaultStrengthAndHugeSteps
     EXPECT_EQ(w->dmg, 15);
 
     // Growth is a loop: millions of steps neither exhaust the stack nor wrap below zero.
-    struct Case { int hp, dmg, steps, expectedHP, expectedDmg; };
+    struct Case {
+        int hp, dmg, steps, expectedHP, expectedDmg;
+    };
     const Case cases[] = {
         {15, 15, 2000000, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
         {5, 5, 2000000, std::numeric_limits<int>::max(), 5}, // damage 5 never grows
@@ -158,7 +162,8 @@ TEST_F(EnemyBaseTest, ASeenHeroIsChasedAndATrapAheadStopsTheWalk) {
 
     // A trap 0.75 ahead of it: it stands, showing idle, still facing the hero.
     const float x = w->transform().position().x;
-    eng::Json trap = eng::Json::parse(R"({"name": "Spikes", "layer": "Trap", "components": [{"type": "BoxCollider2D", "isTrigger": true}]})");
+    eng::Json trap = eng::Json::parse(
+        R"({"name": "Spikes", "layer": "Trap", "components": [{"type": "BoxCollider2D", "isTrigger": true}]})");
     trap["position"] = {x - 1.0f, -0.5f, 0};
     eng::SceneLoader::InstantiateJson(trap);
     Seconds(0.5);
@@ -227,8 +232,9 @@ TEST_F(EnemyBaseTest, AGrenadeKillPaysPostsItsEventsInOrderAndTheBodyGoesLater) 
 
     w->TakeDmg(w->currentHP, 1, true); // exactly to 0 kills
     EXPECT_TRUE(w->Dead());
-    EXPECT_EQ(Traced(""), (std::vector<std::string>{"sound EnemyTakeDmg", "sound EnemyDie", "event DropCoin", "event KilledEnemy",
-                                                   "event KilledEnemyWithGrenade"}));
+    EXPECT_EQ(Traced(""),
+              (std::vector<std::string>{"sound EnemyTakeDmg", "sound EnemyDie", "event DropCoin", "event KilledEnemy",
+                                        "event KilledEnemyWithGrenade"}));
     EXPECT_EQ(Config::GOLD, gold + 10);
     EXPECT_EQ(Config::KILL_ENEMY_NUM, kills + 1);
     EXPECT_EQ(go->layer(), EnemyBase::kDyingLayer);

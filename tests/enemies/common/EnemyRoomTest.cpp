@@ -48,23 +48,29 @@ protected:
                 entries.push_back({{"enemy", "#" + enemy}, {"delay", delay}});
                 if (made[enemy]) continue;
                 made[enemy] = true;
-                children.push_back({{"prefab", "EnemyNormal"}, {"name", enemy}, {"id", enemy}, {"position", {2 + slot, 0, 0}}});
+                children.push_back(
+                    {{"prefab", "EnemyNormal"}, {"name", enemy}, {"id", enemy}, {"position", {2 + slot, 0, 0}}});
                 slot += 1.5f;
             }
             wavesJson.push_back({{"enemies", entries}});
         }
-        eng::Json room = {{"name", name}, {"position", {x, 0, 0}}, {"children", children},
-                          {"components",
-                           {{{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {1, 6}}, {"offset", {0, 3}}},
-                            {{"type", "CameraRooms"}, {"rooms", {{{"id", "fight"}, {"dimensions", {-2, -1, 20, 10}}}}}},
-                            {{"type", "EnemyRoom"}, {"finalRoom", finalRoom}, {"blockers", "#blockers"}, {"waves", wavesJson}}}}};
+        eng::Json room = {
+            {"name", name},
+            {"position", {x, 0, 0}},
+            {"children", children},
+            {"components",
+             {{{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {1, 6}}, {"offset", {0, 3}}},
+              {{"type", "CameraRooms"}, {"rooms", {{{"id", "fight"}, {"dimensions", {-2, -1, 20, 10}}}}}},
+              {{"type", "EnemyRoom"}, {"finalRoom", finalRoom}, {"blockers", "#blockers"}, {"waves", wavesJson}}}}};
         eng::GameObject* go = eng::SceneLoader::InstantiateJson(room);
         EXPECT_NE(go, nullptr);
         Frames(1);
         return go->GetComponent<EnemyRoom>();
     }
 
-    eng::GameObject* Enemy(EnemyRoom* room, const std::string& name) { return &room->transform().Find(name)->gameObject(); }
+    eng::GameObject* Enemy(EnemyRoom* room, const std::string& name) {
+        return &room->transform().Find(name)->gameObject();
+    }
     EnemyBase* Base(EnemyRoom* room, const std::string& name) { return Enemy(room, name)->GetComponent<EnemyBase>(); }
     bool Shown(EnemyRoom* room, const std::string& name) { return Enemy(room, name)->activeSelf(); }
     // Kills an enemy that has appeared, once its spawn protection is over.
@@ -151,7 +157,7 @@ TEST_F(EnemyRoomTest, ARoomCountsOnlyTheDeathsOfItsOwnWaveEnemies) {
     other->ActiveRoom();
     Seconds(0.5);
 
-    Kill(other, "x");           // another room's enemy
+    Kill(other, "x");              // another room's enemy
     stray->isInvulnerable = false; // an enemy of no room
     stray->TakeDmg(stray->currentHP, 0, false);
     game::EventDispatcher::Instance().PostEvent(EventID::KilledEnemy); // a kill that names nobody

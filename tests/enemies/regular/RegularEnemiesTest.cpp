@@ -104,10 +104,12 @@ TEST_F(RegularEnemiesTest, AFlierAboveItsCeilingClosesInBeforeItAttacks) {
     Frames(2);
     EXPECT_NEAR(fly->attackRange, game::regular::ViewWidth() / 3, 1e-3f);
     bool attackedHigh = false;
-    ASSERT_TRUE(RunUntil([&] {
-        if (fly->Attacking() && fly->transform().position().y > ceiling + 1e-3f) attackedHigh = true;
-        return fly->Attacking();
-    }, 5));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (fly->Attacking() && fly->transform().position().y > ceiling + 1e-3f) attackedHigh = true;
+            return fly->Attacking();
+        },
+        5));
     EXPECT_FALSE(attackedHigh);
     EXPECT_LE(fly->transform().position().y, ceiling + 1e-3f);
     EXPECT_NEAR(fly->lastUpdatedTargetPos.y, ceiling, 1e-3f) << "the chase point is held under the ceiling";

@@ -67,7 +67,14 @@ struct AnimTest : ::testing::Test {
 };
 
 TEST_F(AnimTest, QueuedEntryStartsByTheDelayRule) {
-    struct Case { const char* what; bool firstLoops; double playedBeforeQueue; float delay; float mix; double expectedStart; };
+    struct Case {
+        const char* what;
+        bool firstLoops;
+        double playedBeforeQueue;
+        float delay;
+        float mix;
+        double expectedStart;
+    };
     const std::vector<Case> cases = {
         {"positive delay counts from the start of the entry before", false, 0, 0.25f, 0, 0.25},
         {"positive delay ignores the mix", false, 0, 0.25f, 0.5f, 0.25},
@@ -116,16 +123,21 @@ TEST_F(AnimTest, EventsFireOnEveryLoopToTheOneListener) {
     };
     Run(2.25);
     const std::vector<std::string> expected = {
-        "3:step:@1",                      // time 0 fires on the first step
-        "1:hit:@9", "3:step:right@9",     // tracks in order within one update
+        "3:step:@1",                    // time 0 fires on the first step
+        "1:hit:@9",   "3:step:right@9", // tracks in order within one update
         "3:step:@17", "3:step:right@25", "3:step:@33",
     };
     EXPECT_EQ(heard, expected);
 }
 
 TEST_F(AnimTest, ReplacedEntryFiresItsEventOnlyWhileTheMixAllows) {
-    struct Case { float mix; float threshold; bool fires; };
-    const std::vector<Case> cases = {{0, 1, false}, {0.5f, 1, true}, {0.5f, 0, false}, {0.5f, 0.25f, false}, {0.5f, 0.75f, true}};
+    struct Case {
+        float mix;
+        float threshold;
+        bool fires;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, false}, {0.5f, 1, true}, {0.5f, 0, false}, {0.5f, 0.25f, false}, {0.5f, 0.75f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mix " << c.mix << " threshold " << c.threshold);
         AnimationState s(data);
@@ -146,8 +158,7 @@ TEST_F(AnimTest, StartCompleteAndEndCallbacksInOrder) {
     Listen(next);
     Run(2);
     const std::vector<std::string> expected = {
-        "start:shoot@1", "complete:shoot@4",
-        "start:walk@9", "end:shoot@9",       // a mix of 0 ends the old entry at once
+        "start:shoot@1",    "complete:shoot@4", "start:walk@9", "end:shoot@9", // a mix of 0 ends the old entry at once
         "complete:walk@24", "complete:walk@40",
     };
     EXPECT_EQ(log, expected);
@@ -241,7 +252,10 @@ TEST_F(AnimTest, BonesMoveAndFlip) {
 }
 
 TEST(SkeletonDataTest, MalformedDocumentsAreRejectedWithAReason) {
-    struct Case { const char* doc; const char* reason; };
+    struct Case {
+        const char* doc;
+        const char* reason;
+    };
     const std::vector<Case> cases = {
         {R"([1, 2])", "expected an object"},
         {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "zz"}]})", "unknown parent"},
@@ -259,7 +273,8 @@ TEST(SkeletonDataTest, MalformedDocumentsAreRejectedWithAReason) {
 }
 
 struct SkeletonComponentTest : ::testing::Test {
-    eng::Engine engine{eng::EngineOptions{.headless = true, .headlessStep = 1.0 / 16, .dataDir = GAME_SOURCE_DIR "/data"}};
+    eng::Engine engine{
+        eng::EngineOptions{.headless = true, .headlessStep = 1.0 / 16, .dataDir = GAME_SOURCE_DIR "/data"}};
 };
 
 TEST_F(SkeletonComponentTest, WorldAndUiGraphicsPlayAndShowTheirFigure) {
@@ -270,14 +285,16 @@ TEST_F(SkeletonComponentTest, WorldAndUiGraphicsPlayAndShowTheirFigure) {
     auto* anim = go->GetComponent<eng::SkeletonAnimation>();
     ASSERT_TRUE(anim && anim->valid());
     int steps = 0;
-    anim->state()->AddEventListener([&](TrackEntry&, const eng::AnimationEvent& ev) { steps += ev.name() == "footstep"; });
+    anim->state()->AddEventListener(
+        [&](TrackEntry&, const eng::AnimationEvent& ev) { steps += ev.name() == "footstep"; });
     for (int i = 0; i < 16; ++i) engine.RunFrame(); // 1 s of a 0.6 s loop with two footsteps
     EXPECT_EQ(steps, 3);
 
     eng::SkeletonFigure fig = anim->BuildFigure();
     EXPECT_EQ(fig.label, "run");
     EXPECT_FALSE(fig.ui);
-    auto body = std::find_if(fig.shapes.begin(), fig.shapes.end(), [](const eng::FigureShape& s) { return s.slot == "body"; });
+    auto body =
+        std::find_if(fig.shapes.begin(), fig.shapes.end(), [](const eng::FigureShape& s) { return s.slot == "body"; });
     ASSERT_NE(body, fig.shapes.end());
     EXPECT_EQ(body->attachment, "body-red");
     EXPECT_NEAR(body->center.x, 3, 1e-5);

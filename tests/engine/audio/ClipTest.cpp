@@ -42,7 +42,13 @@ TEST(ClipTest, ShapesAreCheckedAndBadOnesGiveEmptyClips) {
 }
 
 TEST(ClipTest, FromFloatClipsOutOfRangeAndNonNumbers) {
-    const float in[] = {0.0f, 0.5f, 1.0f, -1.0f, 3.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(),
+    const float in[] = {0.0f,
+                        0.5f,
+                        1.0f,
+                        -1.0f,
+                        3.0f,
+                        -3.0f,
+                        std::numeric_limits<float>::quiet_NaN(),
                         std::numeric_limits<float>::infinity()};
     Clip clip = Clip::FromFloat("f", in);
     const std::int16_t expected[] = {0, 16384, 32767, -32767, 32767, -32767, 0, 0};
@@ -69,9 +75,9 @@ TEST(WavTest, SdlReadsBackTheClip) {
         SDL_AudioSpec loaded{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &loaded, &buffer,
-                                 &length),
-                  nullptr)
+        ASSERT_NE(
+            SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &loaded, &buffer, &length),
+            nullptr)
             << SDL_GetError();
         EXPECT_EQ(loaded.freq, 22050);
         EXPECT_EQ(loaded.channels, channels);

@@ -40,7 +40,7 @@ TEST(SdlAudioDeviceTest, PlaysOnTheDummyDriver) {
 
     const Clip shot = Synth::Effect("Shot", 0);
     for (int i = 0; i < 40; ++i) device.PlayOneShot(shot, "fx", 1.0f); // more than the first channel pool
-    device.PlayOneShot(Synth::Effect("Temporary", 0), "fx", 0.5f);      // its clip dies at once
+    device.PlayOneShot(Synth::Effect("Temporary", 0), "fx", 0.5f);     // its clip dies at once
 
     const Clip song = Synth::Music("Song", 60.0f);
     // A start between whole seconds is kept (the mixer's own seek would drop the fraction).

@@ -34,10 +34,9 @@ TEST_F(SilentAudioDeviceTest, OneShotIsHeardAtChannelTimesMasterTimesVolume) {
         float heard;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, 1.0f, 1.0f},  {1.0f, 1.0f, 0.5f, 0.5f}, {0.5f, 1.0f, 1.0f, 0.5f},
-        {0.5f, 0.5f, 0.5f, 0.125f}, {1.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 1.0f, 0.0f},
-        {2.0f, 3.0f, 1.0f, 1.0f},  {kNaN, 1.0f, 1.0f, 0.0f}, {1.0f, kNaN, 1.0f, 0.0f},
-        {1.0f, 1.0f, kNaN, 0.0f},  {-1.0f, 1.0f, 1.0f, 0.0f},
+        {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 0.5f, 0.5f}, {0.5f, 1.0f, 1.0f, 0.5f},  {0.5f, 0.5f, 0.5f, 0.125f},
+        {1.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 1.0f, 0.0f}, {2.0f, 3.0f, 1.0f, 1.0f},  {kNaN, 1.0f, 1.0f, 0.0f},
+        {1.0f, kNaN, 1.0f, 0.0f}, {1.0f, 1.0f, kNaN, 0.0f}, {-1.0f, 1.0f, 1.0f, 0.0f},
     };
     for (const Case& c : cases) {
         device.SetMasterVolume(c.master);
@@ -148,8 +147,8 @@ TEST(MusicStartTest, StartSecondsAndDelaysAreMadeSafe) {
         {55.0f, true, 0.0f, 55.0f, 0.0f, false},
         {-3.0f, true, 0.5f, 0.0f, 0.5f, false},
         {kNaN, false, kNaN, 0.0f, 0.0f, false},
-        {95.0f, true, -1.0f, 5.0f, 0.0f, false},  // a looping track wraps a start past its end
-        {95.0f, false, 0.0f, 90.0f, 0.0f, true},  // a one-time track has nothing left to play
+        {95.0f, true, -1.0f, 5.0f, 0.0f, false}, // a looping track wraps a start past its end
+        {95.0f, false, 0.0f, 90.0f, 0.0f, true}, // a one-time track has nothing left to play
         {90.0f, false, 0.0f, 90.0f, 0.0f, true},
         {1.0f, false, std::numeric_limits<float>::infinity(), 1.0f, 0.0f, false},
     };

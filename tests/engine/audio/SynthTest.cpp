@@ -29,14 +29,14 @@ bool SoundsDifferent(const Clip& a, const Clip& b) {
 }
 
 TEST(SynthTest, EffectsAreDeterministicAndDistinctPerName) {
-    const char* names[] = {"Jump", "Land", "Shot", "Shot1", "Shot2", "Explode", "Click", "Step", "A", "B",
-                           "PopupOpen", "PopupClose"};
+    const char* names[] = {"Jump",  "Land", "Shot", "Shot1", "Shot2",     "Explode",
+                           "Click", "Step", "A",    "B",     "PopupOpen", "PopupClose"};
     std::vector<Clip> clips;
     for (const char* name : names) {
         clips.push_back(Synth::Effect(name, 0));
         const Clip again = Synth::Effect(name, 0);
-        EXPECT_TRUE(std::equal(clips.back().Samples().begin(), clips.back().Samples().end(),
-                               again.Samples().begin(), again.Samples().end()))
+        EXPECT_TRUE(std::equal(clips.back().Samples().begin(), clips.back().Samples().end(), again.Samples().begin(),
+                               again.Samples().end()))
             << name << " is not reproducible";
     }
     for (std::size_t i = 0; i < clips.size(); ++i)
@@ -112,7 +112,8 @@ TEST(SynthTest, LongMusicIsExactlyAsLongAndRepeatsItsBars) {
     EXPECT_GT(Rms(samples.subspan(55 * second, second)), 1000.0);
     EXPECT_GT(Rms(samples.subspan(0, second)), 1000.0);
 
-    const auto period = static_cast<std::size_t>(std::lround(Synth::PatternSeconds(Synth::MusicRecipeFor("Theme")) * 44100.0f));
+    const auto period =
+        static_cast<std::size_t>(std::lround(Synth::PatternSeconds(Synth::MusicRecipeFor("Theme")) * 44100.0f));
     ASSERT_LT(2 * period, samples.size());
     EXPECT_TRUE(std::equal(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(period),
                            samples.begin() + static_cast<std::ptrdiff_t>(period)));

@@ -43,7 +43,9 @@ struct CameraTest : ::testing::Test {
         follow->AddCameraTarget(hero->transform());
         half = follow->HalfViewSize();
     }
-    void Frames(int n) { for (int i = 0; i < n; ++i) engine.RunFrame(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.RunFrame();
+    }
     Vector2 View() const { return camObject->transform().position().xy(); }
 };
 
@@ -87,7 +89,13 @@ TEST_F(CameraTest, SmoothingCatchesUpOverTime) {
 
 TEST_F(CameraTest, NumericBoundariesClampTheView) {
     auto* bounds = camObject->AddComponent<eng::CameraNumericBoundaries>();
-    struct Case { const char* what; Vector3 hero; bool l, r, t, b; float left, right, top, bottom; Vector2 expected; };
+    struct Case {
+        const char* what;
+        Vector3 hero;
+        bool l, r, t, b;
+        float left, right, top, bottom;
+        Vector2 expected;
+    };
     const float hx = half.x, hy = half.y;
     const std::vector<Case> cases = {
         {"left edge holds", {-50, 0, 0}, true, false, false, false, 0, 0, 0, 0, {hx, 0}},
@@ -204,8 +212,8 @@ TEST_F(CameraTest, CameraWindowIsADeadZone) {
     EXPECT_EQ(View(), start);
     hero->transform().SetPosition({start.x + 5, start.y - 1, 0});
     Frames(1);
-    EXPECT_NEAR(View().x, start.x + 3, 1e-4);  // the window's right edge is 2 from the centre
-    EXPECT_NEAR(View().y, start.y - 1, 1e-4);  // its bottom is at the view's centre
+    EXPECT_NEAR(View().x, start.x + 3, 1e-4); // the window's right edge is 2 from the centre
+    EXPECT_NEAR(View().y, start.y - 1, 1e-4); // its bottom is at the view's centre
     window->SetEnabled(false);
     Frames(1);
     EXPECT_NEAR(View().x, start.x + 5, 1e-4);

@@ -26,7 +26,10 @@ public:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
-    void Update() override { ++updates; Note("Update"); }
+    void Update() override {
+        ++updates;
+        Note("Update");
+    }
     void FixedUpdate() override { Note("FixedUpdate"); }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
@@ -34,13 +37,17 @@ public:
 };
 
 struct EngineTest : ::testing::Test {
-    eng::Engine engine{eng::EngineOptions{.headless = true, .headlessStep = 1.0 / 50.0, .dataDir = GAME_SOURCE_DIR "/data"}};
+    eng::Engine engine{
+        eng::EngineOptions{.headless = true, .headlessStep = 1.0 / 50.0, .dataDir = GAME_SOURCE_DIR "/data"}};
     void SetUp() override { Calls().clear(); }
-    void Frames(int n) { for (int i = 0; i < n; ++i) engine.RunFrame(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.RunFrame();
+    }
     // Calls filtered to one hook kind or one object.
     static std::vector<std::string> Only(const std::string& needle) {
         std::vector<std::string> out;
-        for (auto& c : Calls()) if (c.find(needle) != std::string::npos) out.push_back(c);
+        for (auto& c : Calls())
+            if (c.find(needle) != std::string::npos) out.push_back(c);
         return out;
     }
 };

@@ -20,7 +20,9 @@ struct HookOrderCase {
 TEST_F(EngineTest, HookOrderFollowsTheFrameContract) {
     // A 50 Hz headless step gives exactly one physics step per frame.
     const std::vector<HookOrderCase> cases = {
-        {"added to an active object", [](eng::Engine& e) { e.CreateGameObject("A")->AddComponent<Recorder>(); }, 1,
+        {"added to an active object",
+         [](eng::Engine& e) { e.CreateGameObject("A")->AddComponent<Recorder>(); },
+         1,
          {"A:Awake", "A:OnEnable", "A:Start", "A:FixedUpdate", "A:Update", "A:LateUpdate"}},
         {"added to an inactive object wakes on activation",
          [](eng::Engine& e) {
@@ -29,14 +31,18 @@ TEST_F(EngineTest, HookOrderFollowsTheFrameContract) {
              go->AddComponent<Recorder>();
              Calls().push_back("activate");
              go->SetActive(true);
-         }, 0, {"activate", "B:Awake", "B:OnEnable"}},
+         },
+         0,
+         {"activate", "B:Awake", "B:OnEnable"}},
         {"disabled component wakes but never enables",
          [](eng::Engine& e) {
              auto* go = e.CreateGameObject("C");
              go->SetActive(false);
              go->AddComponent<Recorder>()->SetEnabled(false);
              go->SetActive(true);
-         }, 1, {"C:Awake"}},
+         },
+         1,
+         {"C:Awake"}},
         {"destroy runs disable then destroy at the end of the frame",
          [](eng::Engine& e) {
              auto* go = e.CreateGameObject("D");
@@ -45,7 +51,9 @@ TEST_F(EngineTest, HookOrderFollowsTheFrameContract) {
              Calls().clear();
              e.Destroy(go);
              Calls().push_back("queued");
-         }, 1, {"queued", "D:FixedUpdate", "D:Update", "D:LateUpdate", "D:OnDisable", "D:OnDestroy"}},
+         },
+         1,
+         {"queued", "D:FixedUpdate", "D:Update", "D:LateUpdate", "D:OnDisable", "D:OnDestroy"}},
     };
     for (const auto& c : cases) {
         Calls().clear();

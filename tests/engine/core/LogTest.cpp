@@ -74,7 +74,8 @@ TEST_F(LogFileTest, LongValuesAndLinesAreCut) {
         {limit, limit},
         {limit + "tail", limit + "... (4 more bytes)"},
         // A cut never splits a character: the two-byte "é" straddling the limit goes whole.
-        {std::string(eng::Log::kMaxQuoted - 1, 'v') + "\xC3\xA9", std::string(eng::Log::kMaxQuoted - 1, 'v') + "... (2 more bytes)"},
+        {std::string(eng::Log::kMaxQuoted - 1, 'v') + "\xC3\xA9",
+         std::string(eng::Log::kMaxQuoted - 1, 'v') + "... (2 more bytes)"},
     };
     for (const Case& c : cases) EXPECT_EQ(eng::Log::Excerpt(c.value), c.expected);
 

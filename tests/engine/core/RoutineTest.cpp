@@ -36,13 +36,58 @@ struct WaitCase {
 TEST_F(EngineTest, EachWaitResumesAtItsPoint) {
     // 50 frames per second of every clock in this fixture.
     const std::vector<WaitCase> cases = {
-        {"next frame", [](Runner* r) -> eng::Routine { r->Mark("a"); co_await eng::NextFrame(); r->Mark("b"); }, 2, {"a@1", "b@2"}},
-        {"game seconds", [](Runner* r) -> eng::Routine { co_await eng::WaitForSeconds(0.1); r->Mark("b"); }, 10, {"b@6"}},
-        {"real seconds", [](Runner* r) -> eng::Routine { co_await eng::WaitForSecondsRealtime(0.1); r->Mark("b"); }, 10, {"b@6"}},
-        {"condition", [](Runner* r) -> eng::Routine { co_await eng::WaitUntil{[r] { return eng::Time::frameCount() >= r->startFrame + 3; }}; r->Mark("b"); }, 6, {"b@4"}},
-        {"sub-routine inline", [](Runner* r) -> eng::Routine { co_await Sub(r); r->Mark("after"); }, 3, {"sub-start@1", "sub-end@2", "after@2"}},
-        {"task value", [](Runner* r) -> eng::Routine { int v = co_await Compute(r); r->Mark("v" + std::to_string(v)); }, 8, {"computed@6", "v7@6"}},
-        {"end of frame", [](Runner* r) -> eng::Routine { co_await eng::WaitForEndOfFrame(); r->Mark("eof"); co_await eng::WaitForFixedUpdate(); r->Mark("fixed"); }, 3, {"eof@2", "fixed@3"}},
+        {"next frame",
+         [](Runner* r) -> eng::Routine {
+             r->Mark("a");
+             co_await eng::NextFrame();
+             r->Mark("b");
+         },
+         2,
+         {"a@1", "b@2"}},
+        {"game seconds",
+         [](Runner* r) -> eng::Routine {
+             co_await eng::WaitForSeconds(0.1);
+             r->Mark("b");
+         },
+         10,
+         {"b@6"}},
+        {"real seconds",
+         [](Runner* r) -> eng::Routine {
+             co_await eng::WaitForSecondsRealtime(0.1);
+             r->Mark("b");
+         },
+         10,
+         {"b@6"}},
+        {"condition",
+         [](Runner* r) -> eng::Routine {
+             co_await eng::WaitUntil{[r] { return eng::Time::frameCount() >= r->startFrame + 3; }};
+             r->Mark("b");
+         },
+         6,
+         {"b@4"}},
+        {"sub-routine inline",
+         [](Runner* r) -> eng::Routine {
+             co_await Sub(r);
+             r->Mark("after");
+         },
+         3,
+         {"sub-start@1", "sub-end@2", "after@2"}},
+        {"task value",
+         [](Runner* r) -> eng::Routine {
+             int v = co_await Compute(r);
+             r->Mark("v" + std::to_string(v));
+         },
+         8,
+         {"computed@6", "v7@6"}},
+        {"end of frame",
+         [](Runner* r) -> eng::Routine {
+             co_await eng::WaitForEndOfFrame();
+             r->Mark("eof");
+             co_await eng::WaitForFixedUpdate();
+             r->Mark("fixed");
+         },
+         3,
+         {"eof@2", "fixed@3"}},
     };
     for (const auto& c : cases) {
         eng::Engine::Get(); // same engine, fresh object per case
@@ -66,9 +111,18 @@ TEST_F(EngineTest, EachWaitResumesAtItsPoint) {
 
 TEST_F(EngineTest, TimeScaleZeroStopsOnlyGameTime) {
     auto* r = engine.CreateGameObject("R")->AddComponent<Runner>();
-    r->StartCoroutine([](Runner* self) -> eng::Routine { co_await eng::WaitForSeconds(0.05); self->Mark("game"); }(r));
-    r->StartCoroutine([](Runner* self) -> eng::Routine { co_await eng::WaitForSecondsUnscaled(0.05); self->Mark("unscaled"); }(r));
-    r->StartCoroutine([](Runner* self) -> eng::Routine { co_await eng::WaitForSecondsRealtime(0.05); self->Mark("real"); }(r));
+    r->StartCoroutine([](Runner* self) -> eng::Routine {
+        co_await eng::WaitForSeconds(0.05);
+        self->Mark("game");
+    }(r));
+    r->StartCoroutine([](Runner* self) -> eng::Routine {
+        co_await eng::WaitForSecondsUnscaled(0.05);
+        self->Mark("unscaled");
+    }(r));
+    r->StartCoroutine([](Runner* self) -> eng::Routine {
+        co_await eng::WaitForSecondsRealtime(0.05);
+        self->Mark("real");
+    }(r));
     eng::Time::SetTimeScale(0);
     double before = engine.clocks().time;
     Frames(10);
@@ -84,8 +138,18 @@ TEST_F(EngineTest, RoutinesStopWithTheirObjectAndTasksOnlyOnDestroy) {
     auto* go = engine.CreateGameObject("G");
     auto* r = go->AddComponent<Runner>();
     int ticks = 0, taskTicks = 0;
-    r->StartCoroutine([](int* t) -> eng::Routine { for (;;) { ++*t; co_await eng::NextFrame(); } }(&ticks));
-    r->StartTask([](int* t) -> eng::Task<void> { for (;;) { ++*t; co_await eng::Delay(20); } }(&taskTicks));
+    r->StartCoroutine([](int* t) -> eng::Routine {
+        for (;;) {
+            ++*t;
+            co_await eng::NextFrame();
+        }
+    }(&ticks));
+    r->StartTask([](int* t) -> eng::Task<void> {
+        for (;;) {
+            ++*t;
+            co_await eng::Delay(20);
+        }
+    }(&taskTicks));
     Frames(3);
     go->SetActive(false);
     int atDisable = ticks;
@@ -105,9 +169,18 @@ TEST_F(EngineTest, RoutinesStopWithTheirObjectAndTasksOnlyOnDestroy) {
 
 TEST_F(EngineTest, StoppingAndWaitingForAnotherRoutine) {
     auto* r = engine.CreateGameObject("S")->AddComponent<Runner>();
-    auto worker = r->StartCoroutine([](Runner* s) -> eng::Routine { co_await eng::WaitForSeconds(0.1); s->Mark("worker"); }(r));
-    r->StartCoroutine([](Runner* s, eng::RoutineHandle w) -> eng::Routine { co_await eng::WaitForRoutine{w}; s->Mark("waiter"); }(r, worker));
-    auto stopped = r->StartCoroutine([](Runner* s) -> eng::Routine { co_await eng::WaitForSeconds(0.05); s->Mark("never"); }(r));
+    auto worker = r->StartCoroutine([](Runner* s) -> eng::Routine {
+        co_await eng::WaitForSeconds(0.1);
+        s->Mark("worker");
+    }(r));
+    r->StartCoroutine([](Runner* s, eng::RoutineHandle w) -> eng::Routine {
+        co_await eng::WaitForRoutine{w};
+        s->Mark("waiter");
+    }(r, worker));
+    auto stopped = r->StartCoroutine([](Runner* s) -> eng::Routine {
+        co_await eng::WaitForSeconds(0.05);
+        s->Mark("never");
+    }(r));
     r->StopCoroutine(stopped);
     Frames(10);
     ASSERT_EQ(r->log.size(), 2u);
@@ -119,13 +192,16 @@ TEST_F(EngineTest, DelayedCallsEndWithTheirComponent) {
     auto* go = engine.CreateGameObject("I");
     auto* r = go->AddComponent<Runner>();
     int calls = 0;
-    r->Invoke("Fire", [&] { ++calls; }, 0.1f);
-    r->Invoke("Other", [&] { calls += 100; }, 0.1f);
+    r->Invoke(
+        "Fire", [&] { ++calls; }, 0.1f);
+    r->Invoke(
+        "Other", [&] { calls += 100; }, 0.1f);
     r->CancelInvoke("Other");
     EXPECT_TRUE(r->IsInvoking("Fire"));
     Frames(6);
     EXPECT_EQ(calls, 1);
-    r->Invoke("Fire", [&] { ++calls; }, 0.1f);
+    r->Invoke(
+        "Fire", [&] { ++calls; }, 0.1f);
     engine.Destroy(go);
     Frames(10);
     EXPECT_EQ(calls, 1);
@@ -133,7 +209,9 @@ TEST_F(EngineTest, DelayedCallsEndWithTheirComponent) {
 
 TEST_F(EngineTest, AnyThreadPostsToTheNextFrame) {
     std::vector<int> seen;
-    std::thread t([&] { for (int i = 0; i < 100; ++i) engine.mainThread().Post([&seen, i] { seen.push_back(i); }); });
+    std::thread t([&] {
+        for (int i = 0; i < 100; ++i) engine.mainThread().Post([&seen, i] { seen.push_back(i); });
+    });
     t.join();
     EXPECT_TRUE(seen.empty());
     engine.mainThread().Post([&] { engine.mainThread().Post([&] { seen.push_back(-1); }); });

@@ -18,7 +18,8 @@ public:
     eng::Handle<Recorder> friendRecorder;
 };
 ENG_REGISTER_COMPONENT(Linker, [](eng::Fields<Linker>& f) {
-    f("speed", &Linker::speed)("waves", &Linker::waves)("friend", &Linker::friendObject)("friendRecorder", &Linker::friendRecorder);
+    f("speed", &Linker::speed)("waves", &Linker::waves)("friend", &Linker::friendObject)("friendRecorder",
+                                                                                         &Linker::friendRecorder);
 });
 
 // A scene whose one root has `depth` levels of children below it.
@@ -59,13 +60,17 @@ TEST_F(SceneTest, LoadsOverFramesAndRunsTheLoadedHookBeforeStart) {
     EXPECT_FALSE(op->isDone) << "a load takes more than one frame";
     engine.RunFrame();
     EXPECT_TRUE(op->isDone);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"A:Awake", "A:OnEnable", "loaded:First", "A:Start", "A:FixedUpdate", "A:Update", "A:LateUpdate"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"A:Awake", "A:OnEnable", "loaded:First", "A:Start", "A:FixedUpdate", "A:Update",
+                                        "A:LateUpdate"}));
     EXPECT_EQ(engine.activeScene()->name(), "First");
     EXPECT_EQ(engine.activeScene()->buildIndex(), 0);
 }
 
 TEST_F(SceneTest, KeptObjectsSurviveAndOthersGo) {
-    Write("scenes/First.json", R"({"objects": [{"name": "Keep", "components": [{"type": "Recorder"}]}, {"name": "Drop", "components": [{"type": "Recorder"}]}]})");
+    Write(
+        "scenes/First.json",
+        R"({"objects": [{"name": "Keep", "components": [{"type": "Recorder"}]}, {"name": "Drop", "components": [{"type": "Recorder"}]}]})");
     Write("scenes/Second.json", R"({"objects": [{"name": "New"}]})");
     ASSERT_TRUE(LoadAndWait("First")->isDone);
     engine.DontDestroyOnLoad(engine.Find("Keep"));
@@ -81,7 +86,9 @@ TEST_F(SceneTest, KeptObjectsSurviveAndOthersGo) {
 TEST_F(SceneTest, AMissingNameLoadsTheLastSceneWithALogLine) {
     Write("scenes/Last.json", R"({"objects": [{"name": "End"}]})");
     std::vector<std::string> lines;
-    eng::Log::SetSink([](eng::LogLevel, std::string_view m, void* u) { static_cast<std::vector<std::string>*>(u)->emplace_back(m); }, &lines);
+    eng::Log::SetSink(
+        [](eng::LogLevel, std::string_view m, void* u) { static_cast<std::vector<std::string>*>(u)->emplace_back(m); },
+        &lines);
     auto op = LoadAndWait("Nowhere");
     eng::Log::SetSink(nullptr, nullptr);
     EXPECT_TRUE(op->isDone);
@@ -91,7 +98,9 @@ TEST_F(SceneTest, AMissingNameLoadsTheLastSceneWithALogLine) {
 }
 
 TEST_F(SceneTest, ReferencesArraysAndPrefabsLoad) {
-    Write("prefabs/Enemy.json", R"({"name": "Enemy", "tag": "Enemy", "components": [{"type": "Linker", "speed": 2}], "children": [{"name": "Center", "position": [0, 1]}]})");
+    Write(
+        "prefabs/Enemy.json",
+        R"({"name": "Enemy", "tag": "Enemy", "components": [{"type": "Linker", "speed": 2}], "children": [{"name": "Center", "position": [0, 1]}]})");
     Write("scenes/First.json", R"({"objects": [
         {"name": "R", "id": "rec", "components": [{"type": "Recorder", "label": "r"}]},
         {"name": "L", "components": [{"type": "Linker", "speed": 3.5, "waves": [1, 2, 3], "friend": "#rec", "friendRecorder": "#rec"}]},
@@ -115,32 +124,45 @@ TEST_F(SceneTest, ReferencesArraysAndPrefabsLoad) {
 }
 
 TEST_F(SceneTest, BrokenDataNamesFileObjectAndFieldAndLoadsNothing) {
-    struct Case { std::string text; std::vector<std::string> mustName; };
+    struct Case {
+        std::string text;
+        std::vector<std::string> mustName;
+    };
     const std::vector<Case> cases = {
-        {R"({"objects": [{"name": "X", "components": [{"type": "NoSuchType"}]}]})", {"Second.json", "\"X\"", "NoSuchType"}},
+        {R"({"objects": [{"name": "X", "components": [{"type": "NoSuchType"}]}]})",
+         {"Second.json", "\"X\"", "NoSuchType"}},
         {R"({"objects": [{"name": "X", "components": [{"type": "Linker", "sped": 1}]}]})", {"\"X\"", "Linker", "sped"}},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Linker", "speed": "fast"}]}]})", {"\"X\"", "speed", "expected number"}},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Linker", "waves": [1, "b"]}]}]})", {"\"X\"", "waves", "[1]"}},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Linker", "friend": "#ghost"}]}]})", {"\"X\"", "#ghost"}},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Linker", "speed": "fast"}]}]})",
+         {"\"X\"", "speed", "expected number"}},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Linker", "waves": [1, "b"]}]}]})",
+         {"\"X\"", "waves", "[1]"}},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Linker", "friend": "#ghost"}]}]})",
+         {"\"X\"", "#ghost"}},
         {R"({"objects": [{"name": "X", "colour": 1}]})", {"\"X\"", "colour"}},
         {R"({"objects": [{"name": "X", "prefab": "Missing"}]})", {"Missing"}},
         {R"({"objects": [ )", {"Second.json", "JSON"}},
         {NestedScene(100000), {"Second.json", "nest more than"}},
         {NestedScene(33), {"Second.json", "nest more than"}},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Camera", "orthographicSize": 0}]}]})", {"\"X\"", "orthographicSize", "outside"}},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Camera", "orthographicSize": 0}]}]})",
+         {"\"X\"", "orthographicSize", "outside"}},
     };
     Write("scenes/First.json", R"({"objects": [{"name": "Old"}]})");
     ASSERT_FALSE(LoadAndWait("First")->failed);
     for (const auto& c : cases) {
         Write("scenes/Second.json", c.text);
         std::vector<std::string> lines;
-        eng::Log::SetSink([](eng::LogLevel l, std::string_view m, void* u) { if (l == eng::LogLevel::Error) static_cast<std::vector<std::string>*>(u)->emplace_back(m); }, &lines);
+        eng::Log::SetSink(
+            [](eng::LogLevel l, std::string_view m, void* u) {
+                if (l == eng::LogLevel::Error) static_cast<std::vector<std::string>*>(u)->emplace_back(m);
+            },
+            &lines);
         auto op = LoadAndWait("Second");
         eng::Log::SetSink(nullptr, nullptr);
         EXPECT_TRUE(op->failed) << c.text;
         EXPECT_EQ(engine.activeScene()->name(), "First") << "the old scene stays";
         ASSERT_EQ(lines.size(), 1u) << c.text;
-        for (const auto& needle : c.mustName) EXPECT_NE(lines[0].find(needle), std::string::npos) << lines[0] << " lacks " << needle;
+        for (const auto& needle : c.mustName)
+            EXPECT_NE(lines[0].find(needle), std::string::npos) << lines[0] << " lacks " << needle;
     }
 }
 

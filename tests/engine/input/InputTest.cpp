@@ -20,20 +20,24 @@ struct InputTest : ::testing::Test {
     void Frame() { engine.RunFrame(); }
     // down / held / up of one key this frame, as "D H U" letters or "-".
     static std::string KeyState(Key k) {
-        return std::string(Input::GetKeyDown(k) ? "D" : "-") + (Input::GetKey(k) ? "H" : "-") + (Input::GetKeyUp(k) ? "U" : "-");
+        return std::string(Input::GetKeyDown(k) ? "D" : "-") + (Input::GetKey(k) ? "H" : "-") +
+            (Input::GetKeyUp(k) ? "U" : "-");
     }
 };
 
 TEST_F(InputTest, KeysGoDownStayHeldAndComeUpAcrossFrames) {
-    struct Step { std::vector<std::pair<Key, bool>> inject; std::string j, k; };
+    struct Step {
+        std::vector<std::pair<Key, bool>> inject;
+        std::string j, k;
+    };
     const std::vector<Step> steps = {
         {{{Key::J, true}}, "DH-", "---"},
         {{}, "-H-", "---"},
-        {{{Key::J, true}, {Key::K, true}}, "-H-", "DH-"},    // a repeated press changes nothing
+        {{{Key::J, true}, {Key::K, true}}, "-H-", "DH-"}, // a repeated press changes nothing
         {{{Key::J, false}}, "--U", "-H-"},
         {{}, "---", "-H-"},
         {{{Key::K, false}, {Key::J, true}, {Key::J, false}}, "DH-", "--U"}, // a tap within one frame...
-        {{}, "--U", "---"},                                                  // ...is held for that frame
+        {{}, "--U", "---"},                                                 // ...is held for that frame
         {{}, "---", "---"},
     };
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -58,15 +62,24 @@ TEST_F(InputTest, KeysByName) {
 }
 
 TEST_F(InputTest, TwoFingersAtOnceWithTheirOwnPhases) {
-    struct Expect { int id; PointerPhase phase; eng::Vector2 pos; };
-    struct Step { std::vector<std::tuple<int, eng::Vector2, bool>> inject; std::vector<Expect> expected; };
+    struct Expect {
+        int id;
+        PointerPhase phase;
+        eng::Vector2 pos;
+    };
+    struct Step {
+        std::vector<std::tuple<int, eng::Vector2, bool>> inject;
+        std::vector<Expect> expected;
+    };
     const std::vector<Step> steps = {
-        {{{0, {100, 100}, true}, {1, {500, 300}, true}}, {{0, PointerPhase::Began, {100, 100}}, {1, PointerPhase::Began, {500, 300}}}},
+        {{{0, {100, 100}, true}, {1, {500, 300}, true}},
+         {{0, PointerPhase::Began, {100, 100}}, {1, PointerPhase::Began, {500, 300}}}},
         {{{1, {520, 300}, true}}, {{0, PointerPhase::Stationary, {100, 100}}, {1, PointerPhase::Moved, {520, 300}}}},
         {{{0, {100, 100}, false}}, {{0, PointerPhase::Ended, {100, 100}}, {1, PointerPhase::Stationary, {520, 300}}}},
         {{}, {{1, PointerPhase::Stationary, {520, 300}}}},
         // A touch that lands and lifts between two frames is still seen beginning, then ending.
-        {{{2, {10, 10}, true}, {2, {10, 10}, false}}, {{1, PointerPhase::Stationary, {520, 300}}, {2, PointerPhase::Began, {10, 10}}}},
+        {{{2, {10, 10}, true}, {2, {10, 10}, false}},
+         {{1, PointerPhase::Stationary, {520, 300}}, {2, PointerPhase::Began, {10, 10}}}},
         {{{1, {540, 310}, false}}, {{1, PointerPhase::Ended, {540, 310}}, {2, PointerPhase::Ended, {10, 10}}}},
         {{}, {}},
     };
@@ -113,8 +126,16 @@ TEST_F(InputTest, SdlFingersAndTheMouseBecomePointers) {
     auto mouse = [](Uint32 type, int x, int y, Uint32 which = 0) {
         SDL_Event e{};
         e.type = type;
-        if (type == SDL_MOUSEMOTION) { e.motion.x = x; e.motion.y = y; e.motion.which = which; }
-        else { e.button.x = x; e.button.y = y; e.button.button = SDL_BUTTON_LEFT; e.button.which = which; }
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.which = which;
+        } else {
+            e.button.x = x;
+            e.button.y = y;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.which = which;
+        }
         return e;
     };
     sdl.Translate(finger(SDL_FINGERDOWN, 77, 0.25f, 0.25f), input);

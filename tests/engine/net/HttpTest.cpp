@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 std::string Response(const std::string& statusLine, const std::string& body, const std::string& headers = {}) {
     return "HTTP/1.1 " + statusLine + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n" + headers + "\r\n" + body;
+        "\r\nConnection: close\r\n" + headers + "\r\n" + body;
 }
 
 // A loopback web server answering each path with a canned raw response, one connection at a time.
@@ -74,8 +74,7 @@ private:
             const auto answer = answers_.find(path);
             if (answer == answers_.end()) {
                 // Silent: hold the connection until the client gives up.
-                while (WaitReadable(client) && ::recv(client, buffer, sizeof buffer, 0) > 0) {
-                }
+                while (WaitReadable(client) && ::recv(client, buffer, sizeof buffer, 0) > 0) {}
             } else {
                 ::send(client, answer->second.data(), answer->second.size(), MSG_NOSIGNAL);
             }
@@ -135,11 +134,7 @@ TEST(HttpTest, GetsBodyOnlyForSuccessfulBoundedAnswers) {
 TEST(HttpTest, RefusesOtherSchemesWithoutRequest) {
     FakeWebServer server({});
     const std::string urls[] = {
-        "file:///etc/passwd",
-        "ftp://127.0.0.1/x",
-        "gopher://127.0.0.1/x",
-        "not a url",
-        "",
+        "file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/x", "not a url", "",
     };
     for (const std::string& url : urls) {
         SCOPED_TRACE(url);
@@ -163,10 +158,8 @@ TEST(HttpTest, SilentServerFailsAtTimeout) {
 
 TEST(HttpTest, EscapesTextAsOnePathSegment) {
     const std::pair<std::string, std::string> cases[] = {
-        {"203.0.113.7", "203.0.113.7"},
-        {"2001:db8::1", "2001%3Adb8%3A%3A1"},
-        {"a b/c?d#e%", "a%20b%2Fc%3Fd%23e%25"},
-        {"..", "%2E%2E"},
+        {"203.0.113.7", "203.0.113.7"},         {"2001:db8::1", "2001%3Adb8%3A%3A1"},
+        {"a b/c?d#e%", "a%20b%2Fc%3Fd%23e%25"}, {"..", "%2E%2E"},
         {"\xC3\xA9-_~", "%C3%A9-_~"},
     };
     for (const auto& [text, escaped] : cases) EXPECT_EQ(eng::HttpEscapePathSegment(text), escaped) << text;

@@ -107,7 +107,13 @@ TEST(SntpTest, ReadsTransmitTimeOfServerReply) {
         {"fraction truncates", MakeReply(now, 0xFFFFFFFF), nowTime + 999ms},
         {"version 3 server", MakeReply(now, 0, 0x1C), nowTime},
         {"leap second announced (leap indicator 1)", MakeReply(now, 0, 0x64), nowTime},
-        {"longer reply", [&] { auto r = MakeReply(now, 0); r.resize(68, 0xAA); return r; }(), nowTime},
+        {"longer reply",
+         [&] {
+             auto r = MakeReply(now, 0);
+             r.resize(68, 0xAA);
+             return r;
+         }(),
+         nowTime},
         {"next era", MakeReply(1000, 0), era1 + 1000s},
         {"last second of era 0", MakeReply(0xFFFFFFFF, 0), era1 - 1s},
     };
@@ -134,7 +140,13 @@ TEST(SntpTest, RejectsRepliesThatCarryNoServerTime) {
         const char* error;
     };
     const Case cases[] = {
-        {"short reply", [&] { auto r = MakeReply(now, 0); r.resize(47); return r; }(), "too short"},
+        {"short reply",
+         [&] {
+             auto r = MakeReply(now, 0);
+             r.resize(47);
+             return r;
+         }(),
+         "too short"},
         {"empty reply", {}, "too short"},
         {"zero transmit time", MakeReply(0, 0), "no transmit time"},
         {"client mode echoed", MakeReply(now, 0, 0x1B), "not from a server"},

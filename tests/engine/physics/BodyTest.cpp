@@ -30,19 +30,46 @@ TEST_F(PhysicsTest, BodiesMoveByGravityForcesAndImpulses) {
     const std::vector<Case> cases = {
         {"falls at 9.81 per second each second", {{"type", "Rigidbody2D"}}, nullptr, 50, {0, -9.81f}},
         {"gravity scale doubles the pull", {{"type", "Rigidbody2D"}, {"gravityScale", 2}}, nullptr, 50, {0, -19.62f}},
-        {"impulse over the mass", {{"type", "Rigidbody2D"}, {"gravityScale", 0}, {"mass", 2}},
-         [](Rigidbody2D& rb) { rb.AddForce({0, 10}, eng::ForceMode2D::Impulse); }, 1, {0, 5}},
-        {"a force lasts one step", {{"type", "Rigidbody2D"}, {"gravityScale", 0}, {"mass", 1}},
-         [](Rigidbody2D& rb) { rb.AddForce({10, 0}); }, 5, {0.2f, 0}},
-        {"velocity set per axis", {{"type", "Rigidbody2D"}, {"gravityScale", 0}},
-         [](Rigidbody2D& rb) { rb.SetVelocity({3, 4}); rb.SetVelocityX(-1); }, 1, {-1, 4}},
-        {"kinematic bodies ignore gravity and forces", {{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
-         [](Rigidbody2D& rb) { rb.AddForce({0, 10}, eng::ForceMode2D::Impulse); }, 10, {0, 0}},
-        {"static bodies never move", {{"type", "Rigidbody2D"}, {"bodyType", "Static"}},
-         [](Rigidbody2D& rb) { rb.SetVelocity({5, 0}); }, 10, {0, 0}},
+        {"impulse over the mass",
+         {{"type", "Rigidbody2D"}, {"gravityScale", 0}, {"mass", 2}},
+         [](Rigidbody2D& rb) {
+             rb.AddForce({0, 10}, eng::ForceMode2D::Impulse);
+         },
+         1,
+         {0, 5}},
+        {"a force lasts one step",
+         {{"type", "Rigidbody2D"}, {"gravityScale", 0}, {"mass", 1}},
+         [](Rigidbody2D& rb) {
+             rb.AddForce({10, 0});
+         },
+         5,
+         {0.2f, 0}},
+        {"velocity set per axis",
+         {{"type", "Rigidbody2D"}, {"gravityScale", 0}},
+         [](Rigidbody2D& rb) {
+             rb.SetVelocity({3, 4});
+             rb.SetVelocityX(-1);
+         },
+         1,
+         {-1, 4}},
+        {"kinematic bodies ignore gravity and forces",
+         {{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
+         [](Rigidbody2D& rb) {
+             rb.AddForce({0, 10}, eng::ForceMode2D::Impulse);
+         },
+         10,
+         {0, 0}},
+        {"static bodies never move",
+         {{"type", "Rigidbody2D"}, {"bodyType", "Static"}},
+         [](Rigidbody2D& rb) {
+             rb.SetVelocity({5, 0});
+         },
+         10,
+         {0, 0}},
     };
     for (const Case& c : cases) {
-        GameObject* go = Spawn({{"name", "Body"}, {"position", {0, 100}}, {"components", {{{"type", "BoxCollider2D"}}, c.body}}});
+        GameObject* go =
+            Spawn({{"name", "Body"}, {"position", {0, 100}}, {"components", {{{"type", "BoxCollider2D"}}, c.body}}});
         if (c.push) c.push(*BodyOf(go));
         Steps(c.steps);
         Vector2 v = BodyOf(go)->velocity();
@@ -53,7 +80,9 @@ TEST_F(PhysicsTest, BodiesMoveByGravityForcesAndImpulses) {
 }
 
 TEST_F(PhysicsTest, TransformFollowsTheBodyAndCodeMovesTeleport) {
-    GameObject* go = Spawn({{"name", "Body"}, {"position", {0, 10, 3}}, {"components", {{{"type", "BoxCollider2D"}}, {{"type", "Rigidbody2D"}}}}});
+    GameObject* go = Spawn({{"name", "Body"},
+                            {"position", {0, 10, 3}},
+                            {"components", {{{"type", "BoxCollider2D"}}, {{"type", "Rigidbody2D"}}}}});
     Steps(50);
     // Semi-implicit Euler over 50 steps of 0.02 s: 9.81 * 0.02^2 * (50 * 51 / 2).
     EXPECT_NEAR(go->transform().position().y, 10 - 5.003f, 0.01f);
@@ -73,7 +102,9 @@ TEST_F(PhysicsTest, TransformFollowsTheBodyAndCodeMovesTeleport) {
 }
 
 TEST_F(PhysicsTest, BodyTypeAndSimulationSwitchAtRunTime) {
-    GameObject* go = Spawn({{"name", "Body"}, {"position", {0, 10}}, {"components", {{{"type", "BoxCollider2D"}}, {{"type", "Rigidbody2D"}}}}});
+    GameObject* go = Spawn({{"name", "Body"},
+                            {"position", {0, 10}},
+                            {"components", {{{"type", "BoxCollider2D"}}, {{"type", "Rigidbody2D"}}}}});
     Rigidbody2D* rb = BodyOf(go);
     rb->SetBodyType(eng::RigidbodyType2D::Static);
     Steps(20);
@@ -103,18 +134,36 @@ TEST_F(PhysicsTest, MovingPlatformsCarryWhatStandsOnThem) {
     struct Case {
         const char* what;
         std::string bodyType;
-        bool parentRider;                                     // the rider is made the platform's child
+        bool parentRider;                                           // the rider is made the platform's child
         std::function<void(GameObject& platform, int frame)> drive; // before each frame
-        Vector2 platformMove;                                 // after 50 frames
-        float slack;                                          // how far the rider may lag (friction needs time to get it going)
+        Vector2 platformMove;                                       // after 50 frames
+        float slack; // how far the rider may lag (friction needs time to get it going)
     };
     const std::vector<Case> cases = {
-        {"kinematic body with a velocity, by friction", "Kinematic", false,
-         [](GameObject& p, int f) { if (f == 0) BodyOf(&p)->SetVelocity({2, 0}); }, {2, 0}, 0.25f},
-        {"kinematic body moved with MovePosition, by friction", "Kinematic", false,
-         [](GameObject& p, int) { BodyOf(&p)->MovePosition(BodyOf(&p)->position() + Vector2{0.04f, 0}); }, {2, 0}, 0.25f},
-        {"transform moved by code, rider parented", "Kinematic", true,
-         [](GameObject& p, int) { p.transform().Translate({0.03f, 0.02f, 0}); }, {1.5f, 1}, 0.02f},
+        {"kinematic body with a velocity, by friction",
+         "Kinematic",
+         false,
+         [](GameObject& p, int f) {
+             if (f == 0) BodyOf(&p)->SetVelocity({2, 0});
+         },
+         {2, 0},
+         0.25f},
+        {"kinematic body moved with MovePosition, by friction",
+         "Kinematic",
+         false,
+         [](GameObject& p, int) {
+             BodyOf(&p)->MovePosition(BodyOf(&p)->position() + Vector2{0.04f, 0});
+         },
+         {2, 0},
+         0.25f},
+        {"transform moved by code, rider parented",
+         "Kinematic",
+         true,
+         [](GameObject& p, int) {
+             p.transform().Translate({0.03f, 0.02f, 0});
+         },
+         {1.5f, 1},
+         0.02f},
     };
     for (const Case& c : cases) {
         GameObject* platform = Spawn(Box("Platform", {0, 0}, {4, 0.5f}, c.bodyType));
@@ -147,14 +196,20 @@ TEST_F(PhysicsTest, MovingPlatformsCarryWhatStandsOnThem) {
 eng::Json Chain(int links, bool limits) {
     eng::Json children = eng::Json::array();
     for (int i = 0; i < links; ++i) {
-        eng::Json hinge = {{"type", "HingeJoint2D"}, {"connectedBody", i == 0 ? "#hook" : "#link" + std::to_string(i - 1)}, {"anchor", {-0.25, 0}}};
+        eng::Json hinge = {{"type", "HingeJoint2D"},
+                           {"connectedBody", i == 0 ? "#hook" : "#link" + std::to_string(i - 1)},
+                           {"anchor", {-0.25, 0}}};
         if (limits) hinge.update({{"useLimits", true}, {"limits", {{"min", -30}, {"max", 30}}}});
-        children.push_back({{"name", "Link" + std::to_string(i)}, {"id", "link" + std::to_string(i)}, {"position", {0.25 + 0.5 * i, 0}},
-                            {"components", {{{"type", "BoxCollider2D"}, {"size", {0.5, 0.1}}},
-                                            {{"type", "Rigidbody2D"}, {"mass", 0.2}, {"drag", 3}, {"angularDrag", 1}},
-                                            hinge}}});
+        children.push_back({{"name", "Link" + std::to_string(i)},
+                            {"id", "link" + std::to_string(i)},
+                            {"position", {0.25 + 0.5 * i, 0}},
+                            {"components",
+                             {{{"type", "BoxCollider2D"}, {"size", {0.5, 0.1}}},
+                              {{"type", "Rigidbody2D"}, {"mass", 0.2}, {"drag", 3}, {"angularDrag", 1}},
+                              hinge}}});
     }
-    children.push_back({{"name", "Hook"}, {"id", "hook"}, {"components", {{{"type", "Rigidbody2D"}, {"bodyType", "Static"}}}}});
+    children.push_back(
+        {{"name", "Hook"}, {"id", "hook"}, {"components", {{{"type", "Rigidbody2D"}, {"bodyType", "Static"}}}}});
     return {{"name", "Chain"}, {"position", {0, 10}}, {"children", children}};
 }
 
@@ -184,16 +239,21 @@ TEST_F(PhysicsTest, HingeLimitsStopTheSwing) {
     Steps(200);
     auto* hinge = chain->transform().Find("Link0")->gameObject().GetComponent<eng::HingeJoint2D>();
     EXPECT_NEAR(std::fabs(hinge->jointAngle()), 30.0f, 1.5f);
-    EXPECT_NEAR(std::fabs(chain->transform().Find("Link0")->eulerAngles().z - 360.0f * (chain->transform().Find("Link0")->eulerAngles().z > 180)), 30.0f, 1.5f);
+    EXPECT_NEAR(std::fabs(chain->transform().Find("Link0")->eulerAngles().z -
+                          360.0f * (chain->transform().Find("Link0")->eulerAngles().z > 180)),
+                30.0f, 1.5f);
 }
 
 TEST_F(PhysicsTest, HingeAnchorsAreInTheObjectsOwnSpace) {
     // A link drawn as a scaled unit square, pinned at its left end (-0.5 of its own space is 0.5 units
     // of world away at scale 1, so 0.5 * 2 = 1 here) to a world point.
-    GameObject* link = Spawn({{"name", "Link"}, {"position", {1, 5}}, {"scale", {2, 0.2}},
-                              {"components", {{{"type", "BoxCollider2D"}},
-                                              {{"type", "Rigidbody2D"}, {"drag", 3}, {"angularDrag", 2}},
-                                              {{"type", "HingeJoint2D"}, {"anchor", {-0.5, 0}}}}}});
+    GameObject* link = Spawn({{"name", "Link"},
+                              {"position", {1, 5}},
+                              {"scale", {2, 0.2}},
+                              {"components",
+                               {{{"type", "BoxCollider2D"}},
+                                {{"type", "Rigidbody2D"}, {"drag", 3}, {"angularDrag", 2}},
+                                {{"type", "HingeJoint2D"}, {"anchor", {-0.5, 0}}}}}});
     Steps(400);
     auto* hinge = link->GetComponent<eng::HingeJoint2D>();
     EXPECT_NEAR(hinge->connectedAnchor().x, 0.0f, 1e-4f); // the world point it was made at
@@ -205,7 +265,8 @@ TEST_F(PhysicsTest, HingeAnchorsAreInTheObjectsOwnSpace) {
 TEST_F(PhysicsTest, CollisionMatrixComesFromData) {
     std::string error;
     ASSERT_TRUE(eng::SceneLoader::LoadBuildList(engine, error)) << error;
-    int dying = engine.NameToLayer("Dying"), player = engine.NameToLayer("Player"), ground = engine.NameToLayer("Ground");
+    int dying = engine.NameToLayer("Dying"), player = engine.NameToLayer("Player"),
+        ground = engine.NameToLayer("Ground");
     ASSERT_GE(dying, 0);
     EXPECT_TRUE(eng::Physics2D::GetIgnoreLayerCollision(dying, player));
     EXPECT_TRUE(eng::Physics2D::GetIgnoreLayerCollision(player, dying));
@@ -239,11 +300,15 @@ TEST_F(PhysicsTest, DataErrorsNameTheField) {
     static std::string logged;
     logged.clear();
     eng::Log::SetSink([](eng::LogLevel, std::string_view line, void*) { logged += std::string(line) + "\n"; }, nullptr);
-    EXPECT_EQ(eng::SceneLoader::InstantiateJson({{"name", "Bad"}, {"components", {{{"type", "Rigidbody2D"}, {"bodyType", "Floating"}}}}}), nullptr);
+    EXPECT_EQ(eng::SceneLoader::InstantiateJson(
+                  {{"name", "Bad"}, {"components", {{{"type", "Rigidbody2D"}, {"bodyType", "Floating"}}}}}),
+              nullptr);
     EXPECT_NE(logged.find("bodyType"), std::string::npos) << logged;
     EXPECT_NE(logged.find("Dynamic, Kinematic, Static"), std::string::npos) << logged;
     logged.clear();
-    EXPECT_EQ(eng::SceneLoader::InstantiateJson({{"name", "Bad"}, {"components", {{{"type", "BoxCollider2D"}, {"size", "big"}}}}}), nullptr);
+    EXPECT_EQ(eng::SceneLoader::InstantiateJson(
+                  {{"name", "Bad"}, {"components", {{{"type", "BoxCollider2D"}, {"size", "big"}}}}}),
+              nullptr);
     EXPECT_NE(logged.find("size"), std::string::npos) << logged;
     eng::Log::SetSink(nullptr, nullptr);
 }

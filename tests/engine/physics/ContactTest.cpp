@@ -24,17 +24,35 @@ TEST_F(PhysicsTest, ContactsFollowTriggerFlagAndLayerMatrix) {
         bool restsOnGround;
     };
     const std::vector<Case> cases = {
-        {"solid on one layer", false, 0, 0, {"Faller:CollisionEnter:Ground", "Faller:CollisionStay:Ground"},
-         {"Ground:CollisionEnter:Faller", "Ground:CollisionStay:Faller"}, true},
-        {"solid across layers that meet", false, 20, 22, {"Faller:CollisionEnter:Ground", "Faller:CollisionStay:Ground"},
-         {"Ground:CollisionEnter:Faller", "Ground:CollisionStay:Faller"}, true},
+        {"solid on one layer",
+         false,
+         0,
+         0,
+         {"Faller:CollisionEnter:Ground", "Faller:CollisionStay:Ground"},
+         {"Ground:CollisionEnter:Faller", "Ground:CollisionStay:Faller"},
+         true},
+        {"solid across layers that meet",
+         false,
+         20,
+         22,
+         {"Faller:CollisionEnter:Ground", "Faller:CollisionStay:Ground"},
+         {"Ground:CollisionEnter:Faller", "Ground:CollisionStay:Faller"},
+         true},
         {"solid across layers that ignore each other", false, 20, 21, {}, {}, false},
-        {"trigger on one layer", true, 0, 0,
+        {"trigger on one layer",
+         true,
+         0,
+         0,
          {"Faller:TriggerEnter:Ground", "Faller:TriggerStay:Ground", "Faller:TriggerExit:Ground"},
-         {"Ground:TriggerEnter:Faller", "Ground:TriggerStay:Faller", "Ground:TriggerExit:Faller"}, false},
-        {"trigger across layers that meet", true, 22, 21,
+         {"Ground:TriggerEnter:Faller", "Ground:TriggerStay:Faller", "Ground:TriggerExit:Faller"},
+         false},
+        {"trigger across layers that meet",
+         true,
+         22,
+         21,
          {"Faller:TriggerEnter:Ground", "Faller:TriggerStay:Ground", "Faller:TriggerExit:Ground"},
-         {"Ground:TriggerEnter:Faller", "Ground:TriggerStay:Faller", "Ground:TriggerExit:Faller"}, false},
+         {"Ground:TriggerEnter:Faller", "Ground:TriggerStay:Faller", "Ground:TriggerExit:Faller"},
+         false},
         {"trigger across layers that ignore each other", true, 21, 20, {}, {}, false},
     };
     for (const Case& c : cases) {
@@ -60,16 +78,26 @@ TEST_F(PhysicsTest, EndingAContactInsideACallbackIsSafeAndEndsWithAnExit) {
         Strings zone, faller;
     };
     const std::vector<Case> cases = {
-        {"faller destroyed at the end of the frame", [](eng::Engine& e, GameObject&, GameObject& f) { e.Destroy(&f); },
-         {"Zone:TriggerEnter:Faller", "Zone:TriggerExit:Faller"}, {"Faller:TriggerEnter:Zone", "Faller:TriggerExit:Zone"}},
-        {"faller switched off at once", [](eng::Engine&, GameObject&, GameObject& f) { f.SetActive(false); },
-         {"Zone:TriggerEnter:Faller", "Zone:TriggerExit:Faller"}, {}},
-        {"faller destroyed at once", [](eng::Engine& e, GameObject&, GameObject& f) { e.DestroyImmediate(&f); },
-         {"Zone:TriggerEnter:Faller", "Zone:TriggerExit:Faller"}, {}},
-        {"faller's collider disabled", [](eng::Engine&, GameObject&, GameObject& f) { f.GetComponent<eng::Collider>()->SetEnabled(false); },
-         {"Zone:TriggerEnter:Faller", "Zone:TriggerExit:Faller"}, {}},
-        {"zone destroys itself", [](eng::Engine& e, GameObject& z, GameObject&) { e.Destroy(&z); },
-         {"Zone:TriggerEnter:Faller", "Zone:TriggerExit:Faller"}, {"Faller:TriggerEnter:Zone", "Faller:TriggerExit:Zone"}},
+        {"faller destroyed at the end of the frame",
+         [](eng::Engine& e, GameObject&, GameObject& f) { e.Destroy(&f); },
+         {"Zone:TriggerEnter:Faller", "Zone:TriggerExit:Faller"},
+         {"Faller:TriggerEnter:Zone", "Faller:TriggerExit:Zone"}},
+        {"faller switched off at once",
+         [](eng::Engine&, GameObject&, GameObject& f) { f.SetActive(false); },
+         {"Zone:TriggerEnter:Faller", "Zone:TriggerExit:Faller"},
+         {}},
+        {"faller destroyed at once",
+         [](eng::Engine& e, GameObject&, GameObject& f) { e.DestroyImmediate(&f); },
+         {"Zone:TriggerEnter:Faller", "Zone:TriggerExit:Faller"},
+         {}},
+        {"faller's collider disabled",
+         [](eng::Engine&, GameObject&, GameObject& f) { f.GetComponent<eng::Collider>()->SetEnabled(false); },
+         {"Zone:TriggerEnter:Faller", "Zone:TriggerExit:Faller"},
+         {}},
+        {"zone destroys itself",
+         [](eng::Engine& e, GameObject& z, GameObject&) { e.Destroy(&z); },
+         {"Zone:TriggerEnter:Faller", "Zone:TriggerExit:Faller"},
+         {"Faller:TriggerEnter:Zone", "Faller:TriggerExit:Zone"}},
     };
     for (const Case& c : cases) {
         Heard().clear();
@@ -118,10 +146,14 @@ TEST_F(PhysicsTest, CollisionDataIsSeenFromEachSide) {
 
 TEST_F(PhysicsTest, ChildColliderReportsToItsObjectAndToTheBodysObject) {
     Spawn(Box("Ground", {0, 0}, {4, 1}));
-    GameObject* hero = Spawn({{"name", "Hero"}, {"position", {0, 2}},
-                              {"components", {{{"type", "Rigidbody2D"}, {"freezeRotation", true}}, {{"type", "PhysicsProbe"}}}},
-                              {"children", {{{"name", "Feet"}, {"position", {0, -0.25}},
-                                             {"components", {{{"type", "BoxCollider2D"}, {"size", {0.5, 0.5}}}, {{"type", "PhysicsProbe"}}}}}}}});
+    GameObject* hero =
+        Spawn({{"name", "Hero"},
+               {"position", {0, 2}},
+               {"components", {{{"type", "Rigidbody2D"}, {"freezeRotation", true}}, {{"type", "PhysicsProbe"}}}},
+               {"children",
+                {{{"name", "Feet"},
+                  {"position", {0, -0.25}},
+                  {"components", {{{"type", "BoxCollider2D"}, {"size", {0.5, 0.5}}}, {{"type", "PhysicsProbe"}}}}}}}});
     Steps(60);
     EXPECT_EQ(HeardBy("Hero"), (Strings{"Hero:CollisionEnter:Ground", "Hero:CollisionStay:Ground"}));
     EXPECT_EQ(HeardBy("Feet"), (Strings{"Feet:CollisionEnter:Ground", "Feet:CollisionStay:Ground"}));
@@ -172,7 +204,8 @@ TEST_F(PhysicsTest, SwitchingCollisionOffWhileTouchingEndsWithAnExitAndComesBack
         Heard().clear();
         c.on();
         Steps(3);
-        EXPECT_EQ(HeardBy("Ground"), (Strings{"Ground:CollisionEnter:Faller", "Ground:CollisionStay:Faller"})) << c.what;
+        EXPECT_EQ(HeardBy("Ground"), (Strings{"Ground:CollisionEnter:Faller", "Ground:CollisionStay:Faller"}))
+            << c.what;
     }
 }
 

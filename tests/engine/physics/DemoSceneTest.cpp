@@ -10,9 +10,11 @@ namespace {
 TEST_F(PhysicsTest, DemoSceneSettlesInsideItsWalls) {
     static std::string errors;
     errors.clear();
-    eng::Log::SetSink([](eng::LogLevel level, std::string_view line, void*) {
-        if (level >= eng::LogLevel::Warning) errors += std::string(line) + "\n";
-    }, nullptr);
+    eng::Log::SetSink(
+        [](eng::LogLevel level, std::string_view line, void*) {
+            if (level >= eng::LogLevel::Warning) errors += std::string(line) + "\n";
+        },
+        nullptr);
     std::string error;
     auto scene = eng::SceneLoader::BuildScene(engine.dataDir() + "/scenes/PhysicsDemo.json", "PhysicsDemo", -1, error);
     ASSERT_TRUE(scene) << error;

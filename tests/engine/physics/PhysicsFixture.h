@@ -63,8 +63,9 @@ struct PhysicsTest : ::testing::Test {
     // An object with a box collider; `body` is "" for none, else the body type.
     static eng::Json Box(const std::string& name, eng::Vector2 pos, eng::Vector2 size, const std::string& body = "",
                          bool trigger = false, int layer = 0) {
-        eng::Json components = eng::Json::array({{{"type", "BoxCollider2D"}, {"size", {size.x, size.y}}, {"isTrigger", trigger}},
-                                                 {{"type", "PhysicsProbe"}}});
+        eng::Json components =
+            eng::Json::array({{{"type", "BoxCollider2D"}, {"size", {size.x, size.y}}, {"isTrigger", trigger}},
+                              {{"type", "PhysicsProbe"}}});
         if (!body.empty()) components.push_back({{"type", "Rigidbody2D"}, {"bodyType", body}});
         return {{"name", name}, {"layer", layer}, {"position", {pos.x, pos.y}}, {"components", components}};
     }

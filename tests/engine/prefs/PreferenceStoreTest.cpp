@@ -46,7 +46,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 // Bytes that are not a database: no SQLite header, every byte value present.
 std::string Garbage(int seed, size_t size = 4096) {
     std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + static_cast<size_t>(seed) * 17 + 7) % 256);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 131 + static_cast<size_t>(seed) * 17 + 7) % 256);
     return bytes;
 }
 
@@ -73,7 +74,8 @@ protected:
 
     int CountLines(LogLevel level, const std::string& containing) const {
         int count = 0;
-        for (const LoggedLine& line : lines_) count += line.level == level && line.text.find(containing) != std::string::npos;
+        for (const LoggedLine& line : lines_)
+            count += line.level == level && line.text.find(containing) != std::string::npos;
         return count;
     }
 
@@ -256,7 +258,8 @@ TEST_F(PreferenceStoreTest, KilledWriterLosesNoCommittedValueAndTearsNone) {
     ASSERT_TRUE(store.Open(path_));
     for (int i = 0; i < reported; ++i) ExpectHolds(store, {"value " + std::to_string(i), ValueFor(i)});
     // The write after the last report may or may not have landed, but only whole.
-    if (store.HasKey("value " + std::to_string(reported))) ExpectHolds(store, {"value " + std::to_string(reported), ValueFor(reported)});
+    if (store.HasKey("value " + std::to_string(reported)))
+        ExpectHolds(store, {"value " + std::to_string(reported), ValueFor(reported)});
     EXPECT_FALSE(store.HasKey("value " + std::to_string(reported + 1)));
     const int count = store.GetInt("count", -1);
     EXPECT_TRUE(count == reported - 1 || count == reported) << count;
@@ -312,7 +315,9 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsFresh) {
     const Case cases[] = {
         {"garbage bytes", [](const std::string& path) { WriteFile(path, Garbage(1)); }, true},
         {"another program's database",
-         [](const std::string& path) { RunSql(path, "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);"); },
+         [](const std::string& path) {
+             RunSql(path, "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
+         },
          false},
         {"a prefs table of another shape",
          [](const std::string& path) { RunSql(path, "CREATE TABLE prefs (k, v); PRAGMA user_version = 1;"); }, false},
@@ -518,7 +523,8 @@ TEST_F(PreferenceStoreTest, ARowBreakingTheTableCheckReadsAsAbsentAndKeepsTheRes
         {"number as text", "INSERT INTO prefs VALUES ('number as text', 'string', 12)"},
         {"unknown kind", "INSERT INTO prefs VALUES ('unknown kind', 'float', 2)"},
     };
-    for (const Case& c : cases) RunSql(path_, (std::string("PRAGMA ignore_check_constraints = ON;") + c.insert).c_str());
+    for (const Case& c : cases)
+        RunSql(path_, (std::string("PRAGMA ignore_check_constraints = ON;") + c.insert).c_str());
     lines_.clear();
     {
         PreferenceStore store;

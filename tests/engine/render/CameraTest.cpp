@@ -18,7 +18,12 @@ TEST_F(RenderTest, CameraConvertsBetweenViewportWorldAndScreen) {
     eng::Camera* cam = MakeCamera({2, 1, -10}, 5);
     const float halfW = 5.0f * 1920.0f / 1080.0f;
     EXPECT_NEAR(cam->aspect(), 1920.0f / 1080.0f, 1e-5f);
-    struct Case { const char* what; Vector3 viewport; Vector3 world; Vector3 screen; };
+    struct Case {
+        const char* what;
+        Vector3 viewport;
+        Vector3 world;
+        Vector3 screen;
+    };
     const std::vector<Case> cases = {
         {"bottom-left corner", {0, 0, 0}, {2 - halfW, -4, -10}, {0, 0, 0}},
         {"top-right corner", {1, 1, 0}, {2 + halfW, 6, -10}, {1920, 1080, 0}},

@@ -10,29 +10,39 @@ namespace {
 // At 50 frames per second; every emitter below is built from the same JSON the game loads.
 struct EmissionCase {
     const char* what;
-    const char* system;   // the component's fields
+    const char* system;                        // the component's fields
     std::vector<std::pair<int, int>> expected; // (frames run so far, living particles)
 };
 
 TEST_F(RenderTest, ParticleEmissionCountsOverTime) {
     const std::vector<EmissionCase> cases = {
-        {"rate over time", R"("emission": {"rateOverTime": 25}, "main": {"startLifetime": 10})",
+        {"rate over time",
+         R"("emission": {"rateOverTime": 25}, "main": {"startLifetime": 10})",
          {{1, 0}, {2, 1}, {50, 25}, {100, 50}}},
-        {"lifetime caps the living count at rate x lifetime", R"("emission": {"rateOverTime": 50}, "main": {"startLifetime": 0.49})",
+        {"lifetime caps the living count at rate x lifetime",
+         R"("emission": {"rateOverTime": 50}, "main": {"startLifetime": 0.49})",
          {{25, 25}, {100, 25}}},
-        {"bursts fire at their time, with repeats", R"("emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 5}, {"time": 0.51, "count": 3, "cycles": 2, "interval": 0.1}]},
+        {"bursts fire at their time, with repeats",
+         R"("emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 5}, {"time": 0.51, "count": 3, "cycles": 2, "interval": 0.1}]},
              "main": {"startLifetime": 10, "duration": 2, "looping": false})",
          {{1, 5}, {25, 5}, {26, 8}, {30, 8}, {31, 11}, {200, 11}}},
-        {"a looping system repeats its bursts every cycle", R"("emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 4}]},
+        {"a looping system repeats its bursts every cycle",
+         R"("emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 4}]},
              "main": {"startLifetime": 10, "duration": 1, "looping": true})",
          {{1, 4}, {50, 4}, {51, 8}, {101, 12}}},
-        {"a finished system stops emitting", R"("emission": {"rateOverTime": 50}, "main": {"startLifetime": 10, "duration": 0.2, "looping": false})",
+        {"a finished system stops emitting",
+         R"("emission": {"rateOverTime": 50}, "main": {"startLifetime": 10, "duration": 0.2, "looping": false})",
          {{10, 10}, {60, 10}}},
-        {"nothing without playOnAwake", R"("emission": {"rateOverTime": 50}, "main": {"playOnAwake": false})", {{20, 0}}},
-        {"maxParticles caps the count", R"("emission": {"rateOverTime": 0, "bursts": [{"count": 50}]}, "main": {"maxParticles": 20})", {{1, 20}}},
+        {"nothing without playOnAwake",
+         R"("emission": {"rateOverTime": 50}, "main": {"playOnAwake": false})",
+         {{20, 0}}},
+        {"maxParticles caps the count",
+         R"("emission": {"rateOverTime": 0, "bursts": [{"count": 50}]}, "main": {"maxParticles": 20})",
+         {{1, 20}}},
     };
     for (const auto& c : cases) {
-        std::string json = std::string(R"({"name": "Fx", "components": [{"type": "ParticleSystem", )") + c.system + "}]}";
+        std::string json =
+            std::string(R"({"name": "Fx", "components": [{"type": "ParticleSystem", )") + c.system + "}]}";
         auto* go = Build(json.c_str());
         ASSERT_NE(go, nullptr) << c.what;
         auto* ps = go->GetComponent<ParticleSystem>();

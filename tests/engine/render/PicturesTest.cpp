@@ -25,7 +25,8 @@ TEST(PictureTable, ReadsShapesSkipsBrokenEntriesAndStandsInForUnknownNames) {
             "Bad shape": {"shape": "hexagon"},
             "Bad size": {"size": [-1, 1]},
             "Typo": {"colour": "#FFFFFF"}
-        }})"), "pictures.json");
+        }})"),
+               "pictures.json");
     const eng::Picture& coin = table.Find("Coin");
     EXPECT_EQ(coin.shape, eng::PictureShape::Ellipse);
     EXPECT_EQ(coin.label, "$");
@@ -65,11 +66,13 @@ TEST(PictureShapes, AStarFitsItsBoxAndItsTrianglesCoverItsArea) {
         eng::shapes::Star(box.x, box.y, star);
         ASSERT_EQ(star.size(), 10u);
         EXPECT_NEAR(star[0].y, box.y * 0.5f, 1e-5f) << "one point up";
-        for (const eng::Vector2 p : star) EXPECT_TRUE(std::fabs(p.x) <= box.x * 0.5f + 1e-5f && std::fabs(p.y) <= box.y * 0.5f + 1e-5f);
+        for (const eng::Vector2 p : star)
+            EXPECT_TRUE(std::fabs(p.x) <= box.x * 0.5f + 1e-5f && std::fabs(p.y) <= box.y * 0.5f + 1e-5f);
         ASSERT_TRUE(eng::shapes::Triangulate(star, triangles));
         ASSERT_EQ(triangles.size(), 24u); // ten corners make eight triangles
         float covered = 0;
-        for (size_t i = 0; i < triangles.size(); i += 3) covered += area({triangles[i], triangles[i + 1], triangles[i + 2]});
+        for (size_t i = 0; i < triangles.size(); i += 3)
+            covered += area({triangles[i], triangles[i + 1], triangles[i + 2]});
         EXPECT_NEAR(covered, area(star), 1e-4f);
     }
 }

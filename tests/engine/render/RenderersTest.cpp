@@ -10,7 +10,8 @@ using namespace rendertest;
 namespace {
 
 TEST_F(RenderTest, TrailsLeavePointsThatExpireAndCanBeCleared) {
-    auto* go = Build(R"({"name": "Shell", "components": [{"type": "TrailRenderer", "time": 0.1, "width": 0.2, "minVertexDistance": 0.1}]})");
+    auto* go = Build(
+        R"({"name": "Shell", "components": [{"type": "TrailRenderer", "time": 0.1, "width": 0.2, "minVertexDistance": 0.1}]})");
     auto* trail = go->GetComponent<eng::TrailRenderer>();
     for (int i = 0; i < 4; ++i) {
         go->transform().Translate({1, 0, 0});
@@ -29,7 +30,8 @@ TEST_F(RenderTest, TrailsLeavePointsThatExpireAndCanBeCleared) {
 
 TEST_F(RenderTest, LinesShapesAndTextCoverTheirOutlines) {
     auto* line = Build(R"({"name": "Beam", "position": [10, 0, 0], "components": [{"type": "LineRenderer",
-        "positions": [[0, 0, 0], [4, 2, 0]], "width": 0.5, "color": "#FF0000"}]})")->GetComponent<eng::LineRenderer>();
+        "positions": [[0, 0, 0], [4, 2, 0]], "width": 0.5, "color": "#FF0000"}]})")
+                     ->GetComponent<eng::LineRenderer>();
     EXPECT_EQ(line->startColor, eng::Color::Red());
     eng::Rect b = line->bounds();
     EXPECT_NEAR(b.x, -0.25f, 1e-4f) << "world positions ignore the object's place";
@@ -39,14 +41,19 @@ TEST_F(RenderTest, LinesShapesAndTextCoverTheirOutlines) {
     line->SetPosition(5, {1, 1, 1}); // outside: logged and ignored
     EXPECT_EQ(line->positionCount(), 2);
 
-    auto* cover = Build(R"({"name": "Cover", "position": [1, 1, 0], "scale": 2, "components": [{"type": "SpriteShapeRenderer",
-        "color": [0, 0, 0, 0.8], "points": [[0, 0], [3, 0], [3, 1], [1, 1], [1, 3], [0, 3]]}]})")->GetComponent<eng::SpriteShapeRenderer>();
+    auto* cover =
+        Build(R"({"name": "Cover", "position": [1, 1, 0], "scale": 2, "components": [{"type": "SpriteShapeRenderer",
+        "color": [0, 0, 0, 0.8], "points": [[0, 0], [3, 0], [3, 1], [1, 1], [1, 3], [0, 3]]}]})")
+            ->GetComponent<eng::SpriteShapeRenderer>();
     b = cover->bounds();
     EXPECT_NEAR(b.x, 1, 1e-4f);
     EXPECT_NEAR(b.width, 6, 1e-4f);
     EXPECT_NEAR(b.height, 6, 1e-4f);
 
-    auto* text = Build(R"({"name": "Damage", "components": [{"type": "TextMesh", "text": "123", "size": 1, "alignment": "Left"}]})")->GetComponent<eng::TextMesh>();
+    auto* text =
+        Build(
+            R"({"name": "Damage", "components": [{"type": "TextMesh", "text": "123", "size": 1, "alignment": "Left"}]})")
+            ->GetComponent<eng::TextMesh>();
     b = text->bounds();
     EXPECT_NEAR(b.x, 0, 1e-4f) << "left-aligned text starts at the object";
     EXPECT_NEAR(b.height, 1, 1e-4f);

@@ -49,15 +49,17 @@ struct SdlDrawTest : RenderTest {
     }
 };
 
-MATCHER_P3(IsRgb, r, g, b, "") { return std::abs(arg.r - r) <= 2 && std::abs(arg.g - g) <= 2 && std::abs(arg.b - b) <= 2; }
+MATCHER_P3(IsRgb, r, g, b, "") {
+    return std::abs(arg.r - r) <= 2 && std::abs(arg.g - g) <= 2 && std::abs(arg.b - b) <= 2;
+}
 
 TEST_F(SdlDrawTest, SpritesLandWhereTheCameraSeesThemInSortingOrder) {
     eng::Camera* cam = MakeCamera({0, 0, -10}, 5);
     cam->backgroundColor = {0, 0, 0, 1};
-    Sprite("Square", {0, 0, 0}, {1, 0, 0, 1});                   // red, centre of the screen
-    Sprite("Square", {-6, 3, 0}, {0, 0, 1, 1});                  // blue, up and to the left
-    Sprite("Square", {0.4f, 0, 0}, {0, 1, 0, 1}, -1);            // green, under the red one
-    Sprite("Square", {6, -3, 0}, {1, 1, 1, 0.5f});               // half-transparent white
+    Sprite("Square", {0, 0, 0}, {1, 0, 0, 1});        // red, centre of the screen
+    Sprite("Square", {-6, 3, 0}, {0, 0, 1, 1});       // blue, up and to the left
+    Sprite("Square", {0.4f, 0, 0}, {0, 1, 0, 1}, -1); // green, under the red one
+    Sprite("Square", {6, -3, 0}, {1, 1, 1, 0.5f});    // half-transparent white
     Frames(1);
     backend->Flush();
     EXPECT_THAT(At(160, 90), IsRgb(255, 0, 0)) << "red on top at the centre";
@@ -77,7 +79,7 @@ TEST_F(SdlDrawTest, OverlaysDrawAboveTheWorldAndClip) {
     MakeCamera()->backgroundColor = {0, 0, 0, 1};
     Sprite("Square", {0, 0, 0}, {1, 0, 0, 1});
     int token = render.AddOverlay(10, [](eng::Painter& p) {
-        p.PushClip({0, 0, 165, 180});                   // only the left part of the bar shows
+        p.PushClip({0, 0, 165, 180}); // only the left part of the bar shows
         p.FillRect({150, 80, 40, 20}, {1, 1, 0, 1});
         p.PopClip();
     });

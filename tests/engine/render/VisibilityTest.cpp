@@ -30,7 +30,11 @@ struct VisibilityTest : RenderTest {
         go->AddComponent<VisibilityProbe>()->log = &calls;
         return go;
     }
-    std::vector<std::string> Take() { auto out = calls; calls.clear(); return out; }
+    std::vector<std::string> Take() {
+        auto out = calls;
+        calls.clear();
+        return out;
+    }
 };
 
 using Calls = std::vector<std::string>;
@@ -44,10 +48,13 @@ TEST_F(VisibilityTest, HooksFireWhenTheCameraMovesOverObjects) {
     EXPECT_EQ(Take(), (Calls{"Near:visible", "Edge:visible"}));
     EXPECT_TRUE(near->GetComponent<eng::SpriteRenderer>()->isVisible());
 
-    struct Step { float cameraX; Calls expected; };
+    struct Step {
+        float cameraX;
+        Calls expected;
+    };
     const std::vector<Step> steps = {
-        {0, {}},                                        // nothing changes, nothing is called
-        {11, {"Near:invisible", "Far:visible"}},        // Near leaves at the left; Edge and Far are in view
+        {0, {}},                                 // nothing changes, nothing is called
+        {11, {"Near:invisible", "Far:visible"}}, // Near leaves at the left; Edge and Far are in view
         {30, {"Far:invisible", "Edge:invisible"}},
         {0, {"Near:visible", "Edge:visible"}},
     };
@@ -69,9 +76,9 @@ TEST_F(VisibilityTest, SwitchingOffOrDestroyingAVisibleObjectEndsItsVisibility) 
     Frames(1);
     Take();
 
-    a->SetActive(false);                                // heard at the next render
+    a->SetActive(false); // heard at the next render
     b->GetComponent<eng::SpriteRenderer>()->SetEnabled(false);
-    engine.Destroy(c);                                  // gone before it could be told
+    engine.Destroy(c); // gone before it could be told
     Frames(1);
     auto got = Take();
     std::sort(got.begin(), got.end());

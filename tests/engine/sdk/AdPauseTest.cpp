@@ -19,7 +19,9 @@ struct PausedGame {
         s.adSeconds = 2;
         ads->SetSettings(s);
         eng::sdk::AdListener l;
-        l.onReceivedReward = [this](const std::string&, const eng::sdk::AdReward&, const eng::sdk::AdInfo&) { ++rewards; };
+        l.onReceivedReward = [this](const std::string&, const eng::sdk::AdReward&, const eng::sdk::AdInfo&) {
+            ++rewards;
+        };
         ads->AddListener(AdKind::Rewarded, l);
     }
     void RealSeconds(double s) {
@@ -48,7 +50,8 @@ TEST(AdPause, TheGameStandsStillUnderAShownAdAndGoesOnAfterIt) {
         ASSERT_TRUE(g.ads->IsReady(c.kind, "unit"));
 
         bool levelTimerRang = false;
-        g.engine.scheduler().Invoke(nullptr, "level timer", [&] { levelTimerRang = true; }, 0.5f);
+        g.engine.scheduler().Invoke(
+            nullptr, "level timer", [&] { levelTimerRang = true; }, 0.5f);
         g.ads->Show(c.kind, "unit", {}, {});
         const double shownAt = g.gameTime(), shownAtUnscaled = g.unscaledTime();
         g.RealSeconds(1.5);

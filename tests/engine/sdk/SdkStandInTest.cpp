@@ -49,7 +49,9 @@ struct Recorder {
     AdListener For(AdKind kind) {
         AdListener l;
         l.onLoaded = [this, kind](const std::string&, const AdInfo&) { Note(kind, "loaded"); };
-        l.onLoadFailed = [this, kind](const std::string&, const AdErrorInfo& e) { Note(kind, std::string("load failed ") + AdErrorCodeName(e.code)); };
+        l.onLoadFailed = [this, kind](const std::string&, const AdErrorInfo& e) {
+            Note(kind, std::string("load failed ") + AdErrorCodeName(e.code));
+        };
         l.onDisplayFailed = [this, kind](const std::string&, const AdErrorInfo& e, const AdInfo&) {
             Note(kind, std::string("display failed ") + AdErrorCodeName(e.code));
         };
@@ -98,7 +100,9 @@ TEST(AdMediationStandIn, AnswersAsItsSettingSays) {
         std::vector<std::string> afterShow; // the notifications of a rewarded load, show and close
     };
     const Case cases[] = {
-        {AdFill::Fill, true, {"rewarded loaded", "rewarded displayed", "rewarded paid", "rewarded reward", "rewarded hidden"}},
+        {AdFill::Fill,
+         true,
+         {"rewarded loaded", "rewarded displayed", "rewarded paid", "rewarded reward", "rewarded hidden"}},
         {AdFill::FailLoad, false, {"rewarded load failed NoFill", "rewarded display failed FullscreenAdNotReady"}},
         {AdFill::FailShow, true, {"rewarded loaded", "rewarded display failed DisplayFailed"}},
         {AdFill::None, false, {"rewarded display failed FullscreenAdNotReady"}},
@@ -124,8 +128,10 @@ TEST(AdMediationStandIn, OneFullScreenAdAtATimeAndAnInterstitialPaysNoReward) {
     run.standIn->ShowInterstitial("a");
     run.standIn->ShowRewardedAd("b");
     run.Seconds(3);
-    EXPECT_EQ(run.Seen(), (std::vector<std::string>{"interstitial loaded", "rewarded loaded", "interstitial displayed", "interstitial paid",
-                                                    "rewarded display failed FullscreenAdAlreadyShowing", "interstitial hidden"}));
+    EXPECT_EQ(run.Seen(),
+              (std::vector<std::string>{"interstitial loaded", "rewarded loaded", "interstitial displayed",
+                                        "interstitial paid", "rewarded display failed FullscreenAdAlreadyShowing",
+                                        "interstitial hidden"}));
 }
 
 TEST(AdMediationStandIn, FromItsOwnThreadWhenSetSo) {
@@ -159,7 +165,12 @@ TEST(AdMediationStandIn, TheKeyIsNeverLogged) {
 // ---------------------------------------------------------------- remote configuration
 
 TEST(RemoteConfigStandIn, ValuesReadInTheTypeAskedForOrNotAtAll) {
-    struct Case { const char* text; std::optional<int64_t> whole; std::optional<bool> flag; std::optional<double> number; };
+    struct Case {
+        const char* text;
+        std::optional<int64_t> whole;
+        std::optional<bool> flag;
+        std::optional<double> number;
+    };
     const Case cases[] = {
         {"30", 30, std::nullopt, 30.0},
         {"-4", -4, std::nullopt, -4.0},
@@ -228,7 +239,8 @@ TEST(RemoteConfigStandIn, NoFileOrABrokenOneFailsTheFetchWithAnError) {
 TEST(AnalyticsStandIn, RecordsWhatItCollectsWithTheKindsOfItsValues) {
     TempDir dir;
     eng::Engine engine({.headless = true, .userDataDir = dir.path.string()});
-    engine.SetDeviceClock([] { return std::chrono::sys_days{std::chrono::year{2026} / 1 / 31} + std::chrono::milliseconds(250); });
+    engine.SetDeviceClock(
+        [] { return std::chrono::sys_days{std::chrono::year{2026} / 1 / 31} + std::chrono::milliseconds(250); });
     AnalyticsStandIn analytics(engine);
     analytics.LogEvent("dropped", {}); // collection is off at first
     analytics.SetAnalyticsCollectionEnabled(true);
@@ -237,8 +249,9 @@ TEST(AnalyticsStandIn, RecordsWhatItCollectsWithTheKindsOfItsValues) {
     const auto lines = JsonLinesLog::ReadAll((dir.path / AnalyticsStandIn::kLogFile).string());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].dump(), R"({"time":"2026-01-31T00:00:00.250Z","collection":true})");
-    EXPECT_EQ(lines[1].dump(),
-              R"({"time":"2026-01-31T00:00:00.250Z","event":"level","params":{"name":"x","count":3,"value":0.5,"big":1099511627776}})");
+    EXPECT_EQ(
+        lines[1].dump(),
+        R"({"time":"2026-01-31T00:00:00.250Z","event":"level","params":{"name":"x","count":3,"value":0.5,"big":1099511627776}})");
     EXPECT_EQ(lines[2].dump(), R"({"time":"2026-01-31T00:00:00.250Z","userProperty":"tier","value":"gold"})");
 }
 

@@ -31,7 +31,9 @@ void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
 struct TweenTest : ::testing::Test {
     eng::Engine engine{eng::EngineOptions{.headless = true, .headlessStep = kStep, .dataDir = GAME_SOURCE_DIR "/data"}};
     void SetUp() override { eng::TweenManager::Get().Seed(7); }
-    void Frames(int n) { for (int i = 0; i < n; ++i) engine.RunFrame(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.RunFrame();
+    }
     // Frames covering `seconds` of the headless clock.
     void Seconds(double seconds) { Frames(static_cast<int>(seconds / kStep + 0.5)); }
     eng::GameObject* Object(const char* name = "Box") { return engine.CreateGameObject(name); }
@@ -60,7 +62,9 @@ TEST_F(TweenTest, CustomCurveFromDataDrivesTheEase) {
     eng::LoadContext ctx;
     std::string err;
     // Up to 1 at half time, back to 0.5, then to 1: a curve no built-in ease has.
-    ASSERT_TRUE(eng::FieldCodec<eng::AnimationCurve>::Read(eng::Json::parse("[[0,0],[0.5,1],[0.75,0.5],[1,1]]"), curve, ctx, err)) << err;
+    ASSERT_TRUE(eng::FieldCodec<eng::AnimationCurve>::Read(eng::Json::parse("[[0,0],[0.5,1],[0.75,0.5],[1,1]]"), curve,
+                                                           ctx, err))
+        << err;
     float v = 0;
     Tween::To([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1).SetEase(curve);
     Seconds(0.5);
@@ -73,22 +77,31 @@ TEST_F(TweenTest, CustomCurveFromDataDrivesTheEase) {
 }
 
 TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
-    struct Case { LoopType type; int loops; double at; float expected; int stepsDone; };
+    struct Case {
+        LoopType type;
+        int loops;
+        double at;
+        float expected;
+        int stepsDone;
+    };
     const std::vector<Case> cases = {
         {LoopType::Restart, 3, 1.25, 2.5f, 1},
         {LoopType::Yoyo, 3, 1.25, 7.5f, 1},
         {LoopType::Restart, 3, 3.0, 10.0f, 3},
-        {LoopType::Yoyo, 2, 2.0, 0.0f, 2},   // an even count of back-and-forth rounds ends at the start
-        {LoopType::Yoyo, -1, 5.5, 5.0f, 5},  // endless
+        {LoopType::Yoyo, 2, 2.0, 0.0f, 2},  // an even count of back-and-forth rounds ends at the start
+        {LoopType::Yoyo, -1, 5.5, 5.0f, 5}, // endless
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(c.type) << " loops " << c.loops << " at " << c.at);
+        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(c.type) << " loops " << c.loops << " at "
+                                        << c.at);
         float v = 0;
         int steps = 0;
         bool completed = false;
         Tween t = Tween::To([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1)
-                      .SetEase(Ease::Linear).SetLoops(c.loops, c.type)
-                      .OnStepComplete([&] { ++steps; }).OnComplete([&] { completed = true; });
+                      .SetEase(Ease::Linear)
+                      .SetLoops(c.loops, c.type)
+                      .OnStepComplete([&] { ++steps; })
+                      .OnComplete([&] { completed = true; });
         Seconds(c.at);
         EXPECT_NEAR(v, c.expected, 1e-3);
         EXPECT_EQ(steps, c.stepsDone);
@@ -142,7 +155,8 @@ TEST_F(TweenTest, UnscaledTweensAndDelayedCallsRunWhileTimeIsStopped) {
     Tween::To([&] { return game; }, [&](float v) { game = v; }, 1.0f, 0.5f);
     Tween::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 0.5f).SetUpdate(true);
     Tween::DelayedCall(0.5f, [&] { unscaledCall = true; });
-    Tween::DelayedCall(0.5f, [&] { gameCall = true; }, false);
+    Tween::DelayedCall(
+        0.5f, [&] { gameCall = true; }, false);
     Seconds(1);
     EXPECT_EQ(game, 0);
     EXPECT_EQ(unscaled, 1);
@@ -217,7 +231,10 @@ TEST_F(TweenTest, KillAndRestartById) {
     float a = 0, b = 0, other = 0;
     int completes = 0;
     auto make = [&](float& v, const char* id) {
-        return Tween::To([&v] { return v; }, [&v](float x) { v = x; }, 10.0f, 1).SetEase(Ease::Linear).SetId(id).SetAutoKill(false)
+        return Tween::To([&v] { return v; }, [&v](float x) { v = x; }, 10.0f, 1)
+            .SetEase(Ease::Linear)
+            .SetId(id)
+            .SetAutoKill(false)
             .OnComplete([&] { ++completes; });
     };
     make(a, "NOTICE").SetDelay(0.5f);
@@ -273,7 +290,8 @@ TEST_F(TweenTest, PauseRewindAndCompleteControlOneTween) {
 TEST_F(TweenTest, DestroyedTargetEndsTheTweenQuietly) {
     auto* box = Object();
     bool called = false;
-    Tween move = Tween::Move(box->transform(), {5, 0, 0}, 1).OnComplete([&] { called = true; }).OnKill([&] { called = true; });
+    Tween move =
+        Tween::Move(box->transform(), {5, 0, 0}, 1).OnComplete([&] { called = true; }).OnKill([&] { called = true; });
     auto seq = Tween::NewSequence();
     seq.Append(Tween::Scale(box->transform(), 2, 0.5f)).AppendCallback([&] { called = true; });
     Seconds(0.25);
@@ -302,7 +320,7 @@ TEST_F(TweenTest, RoutineAwaitsCompletion) {
     waiter->StartCoroutine(AwaitMove(t, resumedAt));
     Seconds(0.5); // completes in the tween pass of frame 10
     EXPECT_EQ(resumedAt, -1);
-    Frames(1);    // and the routine resumes at the next frame's routine step
+    Frames(1); // and the routine resumes at the next frame's routine step
     EXPECT_EQ(resumedAt, 11);
 }
 
@@ -390,7 +408,9 @@ TEST_F(TweenTest, FromAndValueShortcuts) {
     EXPECT_EQ(box->transform().position().x, 2);
 
     std::vector<int> counts;
-    Tween::Int(0, 3, 0.5f, [&](int v) { if (counts.empty() || counts.back() != v) counts.push_back(v); }).SetEase(Ease::Linear);
+    Tween::Int(0, 3, 0.5f, [&](int v) {
+        if (counts.empty() || counts.back() != v) counts.push_back(v);
+    }).SetEase(Ease::Linear);
     eng::Color tint{0.2f, 0.4f, 0.6f, 1};
     Tween::ToAlpha([&] { return tint; }, [&](eng::Color c) { tint = c; }, 0, 0.5f);
     Seconds(0.5);

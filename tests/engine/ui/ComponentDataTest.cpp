@@ -21,9 +21,11 @@ struct ComponentDataTest : UiTest {};
 // Screens are authored in JSON: every field the headers document reads, by name, and enums by name.
 TEST_F(ComponentDataTest, EveryDocumentedFieldReads) {
     std::vector<std::string> errors;
-    eng::Log::SetSink([](eng::LogLevel level, std::string_view m, void* u) {
-        if (level >= eng::LogLevel::Error) static_cast<std::vector<std::string>*>(u)->emplace_back(m);
-    }, &errors);
+    eng::Log::SetSink(
+        [](eng::LogLevel level, std::string_view m, void* u) {
+            if (level >= eng::LogLevel::Error) static_cast<std::vector<std::string>*>(u)->emplace_back(m);
+        },
+        &errors);
     eng::GameObject* canvas = Build(R"({"name": "Canvas", "components": [
         {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 2},
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080],
@@ -67,15 +69,18 @@ TEST_F(ComponentDataTest, EveryDocumentedFieldReads) {
     EXPECT_EQ(image->fillMethod, eng::Image::FillMethod::Vertical);
     EXPECT_EQ(Child(canvas, "Bg")->GetComponent<eng::Button>()->targetGraphic.Get(), image);
     EXPECT_EQ(Child(canvas, "Label")->GetComponent<eng::Text>()->alignment, eng::TextAnchor::MiddleCenter);
-    EXPECT_EQ(Child(canvas, "Grid")->GetComponent<eng::GridLayoutGroup>()->startCorner, eng::GridLayoutGroup::Corner::LowerRight);
+    EXPECT_EQ(Child(canvas, "Grid")->GetComponent<eng::GridLayoutGroup>()->startCorner,
+              eng::GridLayoutGroup::Corner::LowerRight);
     EXPECT_FLOAT_EQ(Child(canvas, "Bar")->GetComponent<eng::Slider>()->value(), 3);
-    EXPECT_EQ(Child(canvas, "Gold")->GetComponent<eng::UIParticleAttractor>()->movement, eng::UIParticleAttractor::Movement::Smooth);
+    EXPECT_EQ(Child(canvas, "Gold")->GetComponent<eng::UIParticleAttractor>()->movement,
+              eng::UIParticleAttractor::Movement::Smooth);
 }
 
 TEST_F(ComponentDataTest, AWrongNameIsAnErrorNamingTheField) {
     std::vector<std::string> errors;
-    eng::Log::SetSink([](eng::LogLevel, std::string_view m, void* u) { static_cast<std::vector<std::string>*>(u)->emplace_back(m); },
-                      &errors);
+    eng::Log::SetSink(
+        [](eng::LogLevel, std::string_view m, void* u) { static_cast<std::vector<std::string>*>(u)->emplace_back(m); },
+        &errors);
     eng::GameObject* go = Build(R"({"name": "Label", "components": [{"type": "Text", "alignment": "Middle"}]})");
     eng::Log::SetSink(nullptr, nullptr);
     EXPECT_EQ(go, nullptr);

@@ -42,7 +42,12 @@ struct EventSystemTest : UiTest {
 };
 
 TEST_F(EventSystemTest, TheTopmostTargetTakesTheTouch) {
-    struct Case { const char* overlay; const char* top; int clicks; const char* why; };
+    struct Case {
+        const char* overlay;
+        const char* top;
+        int clicks;
+        const char* why;
+    };
     const std::vector<Case> cases = {
         {"", "Play", 1, "nothing over the button"},
         {"Popup", "Popup", 0, "a popup's backdrop blocks what lies beneath"},
@@ -178,15 +183,18 @@ struct TouchButtonTest : UiTest {
 };
 
 TEST_F(TouchButtonTest, TwoFingersHoldTwoControlsAcrossFrames) {
-    struct Step { std::vector<std::pair<int, std::pair<Vector2, bool>>> touches; const char* events; };
+    struct Step {
+        std::vector<std::pair<int, std::pair<Vector2, bool>>> touches;
+        const char* events;
+    };
     const std::vector<Step> steps = {
-        {{{0, {left, true}}}, "LF LP "},                 // first press, and held in the same frame
+        {{{0, {left, true}}}, "LF LP "}, // first press, and held in the same frame
         {{}, "LP "},
-        {{{1, {jump, true}}}, "JF LP JP "},              // a second finger on another control
-        {{{0, {{700, 300}, true}}}, "LP JP "},           // sliding off keeps holding
+        {{{1, {jump, true}}}, "JF LP JP "},    // a second finger on another control
+        {{{0, {{700, 300}, true}}}, "LP JP "}, // sliding off keeps holding
         {{{1, {jump, false}}}, "JR LP "},
-        {{{1, {left, true}}}, "LP "},                    // a second finger on a held control: no new first press
-        {{{0, {left, false}}}, "LP "},                   // still held by the other finger
+        {{{1, {left, true}}}, "LP "},  // a second finger on a held control: no new first press
+        {{{0, {left, false}}}, "LP "}, // still held by the other finger
         {{{1, {left, false}}}, "LR "},
         {{}, ""},
     };

@@ -14,7 +14,8 @@ using eng::Vector2;
 using uitest::UiTest;
 
 struct ImageTest : UiTest {
-    eng::GameObject* canvas = Canvas(R"({"name": "Bar", "components": [{"type": "RectTransform", "sizeDelta": [200, 100]},
+    eng::GameObject* canvas =
+        Canvas(R"({"name": "Bar", "components": [{"type": "RectTransform", "sizeDelta": [200, 100]},
         {"type": "Image", "imageType": "Filled"}]})");
     Image* image = Child(canvas, "Bar")->GetComponent<Image>();
 
@@ -41,7 +42,14 @@ struct ImageTest : UiTest {
 
 TEST_F(ImageTest, FillAmountsShowTheirShareFromTheOrigin) {
     using M = Image::FillMethod;
-    struct Case { M method; int origin; bool clockwise; float amount; float share; Vector2 shown, hidden; };
+    struct Case {
+        M method;
+        int origin;
+        bool clockwise;
+        float amount;
+        float share;
+        Vector2 shown, hidden;
+    };
     const std::vector<Case> cases = {
         {M::Horizontal, 0, true, 0.25f, 0.25f, {-90, 0}, {0, 0}},
         {M::Horizontal, 1, true, 0.25f, 0.25f, {90, 0}, {0, 0}},
@@ -49,20 +57,20 @@ TEST_F(ImageTest, FillAmountsShowTheirShareFromTheOrigin) {
         {M::Vertical, 1, true, 0.3f, 0.3f, {0, 40}, {0, -40}},
         {M::Radial360, 0, true, 0.25f, 0.25f, {-50, -40}, {50, -40}},  // from the bottom towards the left
         {M::Radial360, 0, false, 0.25f, 0.25f, {50, -40}, {-50, -40}}, // from the bottom towards the right
-        {M::Radial360, 2, true, 0.5f, 0.5f, {50, 0}, {-50, 0}},         // from the top, the right half
+        {M::Radial360, 2, true, 0.5f, 0.5f, {50, 0}, {-50, 0}},        // from the top, the right half
         {M::Radial360, 1, true, 0.75f, 0.75f, {-50, 0}, {50, 40}},
-        {M::Radial90, 0, true, 0.5f, -1, {-80, 30}, {80, -40}},          // from the bottom-left corner, the top first
-        {M::Radial180, 0, true, 0.5f, 0.5f, {-50, 0}, {50, 0}},          // from the bottom edge, left first
+        {M::Radial90, 0, true, 0.5f, -1, {-80, 30}, {80, -40}}, // from the bottom-left corner, the top first
+        {M::Radial180, 0, true, 0.5f, 0.5f, {-50, 0}, {50, 0}}, // from the bottom edge, left first
         {M::Horizontal, 0, true, 0, 0, {1000, 1000}, {-90, 0}},
-        {M::Horizontal, 0, true, 1.5f, 1, {90, 0}, {1000, 1000}},        // clamped to the whole
+        {M::Horizontal, 0, true, 1.5f, 1, {90, 0}, {1000, 1000}}, // clamped to the whole
     };
     for (const Case& c : cases) {
         image->fillMethod = c.method;
         image->fillOrigin = c.origin;
         image->fillClockwise = c.clockwise;
         image->fillAmount = c.amount;
-        std::string what = "method " + std::to_string(static_cast<int>(c.method)) + " origin " + std::to_string(c.origin) +
-                           " amount " + std::to_string(c.amount);
+        std::string what = "method " + std::to_string(static_cast<int>(c.method)) + " origin " +
+            std::to_string(c.origin) + " amount " + std::to_string(c.amount);
         if (c.share >= 0) { EXPECT_NEAR(Covered(), c.share, 1e-3) << what; }
         if (c.shown.x < 500) { EXPECT_TRUE(Shows(c.shown)) << what; }
         if (c.hidden.x < 500) { EXPECT_FALSE(Shows(c.hidden)) << what; }
@@ -79,9 +87,14 @@ TEST_F(ImageTest, NativeSizeComesFromThePicture) {
 }
 
 TEST_F(ImageTest, DrawsOnlyWhatIsActiveEnabledAndVisible) {
-    struct Case { bool active, enabled; float alpha, fill; int shapes; };
+    struct Case {
+        bool active, enabled;
+        float alpha, fill;
+        int shapes;
+    };
     const std::vector<Case> cases = {
-        {true, true, 1, 1, 1}, {false, true, 1, 1, 0}, {true, false, 1, 1, 0}, {true, true, 0, 1, 0}, {true, true, 1, 0, 0},
+        {true, true, 1, 1, 1}, {false, true, 1, 1, 0}, {true, false, 1, 1, 0},
+        {true, true, 0, 1, 0}, {true, true, 1, 0, 0},
     };
     for (const Case& c : cases) {
         Child(canvas, "Bar")->SetActive(c.active);

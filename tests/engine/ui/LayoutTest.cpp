@@ -38,14 +38,15 @@ const char* kElements = R"(
 TEST_F(LayoutTest, AnchorsPivotScaleAndRotationPlaceElementsOnScreen) {
     eng::GameObject* canvas = Canvas(kElements);
     Frames();
-    struct Case { const char* path; Rect screen; Vector2 pivotAt; };
+    struct Case {
+        const char* path;
+        Rect screen;
+        Vector2 pivotAt;
+    };
     const std::vector<Case> cases = {
-        {"Center", {870, 510, 200, 100}, {970, 560}},
-        {"TopRight", {1800, 1000, 100, 50}, {1900, 1050}},
-        {"Stretch", {50, 50, 1820, 980}, {960, 540}},
-        {"Stretch/Corner", {50, 50, 40, 40}, {50, 50}},
-        {"Scaled", {860, 515, 200, 50}, {960, 540}},
-        {"Turned", {950, 540, 20, 100}, {960, 540}},
+        {"Center", {870, 510, 200, 100}, {970, 560}}, {"TopRight", {1800, 1000, 100, 50}, {1900, 1050}},
+        {"Stretch", {50, 50, 1820, 980}, {960, 540}}, {"Stretch/Corner", {50, 50, 40, 40}, {50, 50}},
+        {"Scaled", {860, 515, 200, 50}, {960, 540}},  {"Turned", {950, 540, 20, 100}, {960, 540}},
     };
     for (const Case& c : cases) {
         eng::RectTransform* rt = RectOf(canvas, c.path);
@@ -59,13 +60,18 @@ TEST_F(LayoutTest, AnchorsPivotScaleAndRotationPlaceElementsOnScreen) {
 }
 
 TEST_F(LayoutTest, TheCanvasFollowsTheScreenAndItsMatch) {
-    struct Case { int w, h; float match; float scale; Rect topRight; };
+    struct Case {
+        int w, h;
+        float match;
+        float scale;
+        Rect topRight;
+    };
     const std::vector<Case> cases = {
         {1920, 1080, 0, 1, {1800, 1000, 100, 50}},
         {1280, 720, 0, 2.0f / 3, {1280 - 120 * 2.0f / 3, 720 - 80 * 2.0f / 3, 100 * 2.0f / 3, 50 * 2.0f / 3}},
-        {2400, 1080, 0, 1.25f, {2400 - 150, 1080 - 100, 125, 62.5f}},  // by width: taller than the screen
-        {2400, 1080, 1, 1, {2280, 1000, 100, 50}},                     // by height
-        {1080, 1080, 0.5f, std::sqrt(0.5625f * 1), {0, 0, 0, 0}},      // geometric blend of 0.5625 and 1
+        {2400, 1080, 0, 1.25f, {2400 - 150, 1080 - 100, 125, 62.5f}}, // by width: taller than the screen
+        {2400, 1080, 1, 1, {2280, 1000, 100, 50}},                    // by height
+        {1080, 1080, 0.5f, std::sqrt(0.5625f * 1), {0, 0, 0, 0}},     // geometric blend of 0.5625 and 1
     };
     eng::GameObject* canvas = Canvas(kElements);
     auto* scaler = canvas->GetComponent<eng::CanvasScaler>();
@@ -114,7 +120,11 @@ TEST_F(LayoutTest, RowsPlaceActiveChildrenWithSpacingPaddingAndScale) {
          {"name": "B", "scale": [0.5, 1, 1], "components": [{"type": "RectTransform", "sizeDelta": [200, 50]}]},
          {"name": "C", "components": [{"type": "RectTransform", "sizeDelta": [100, 80]}]}]})");
     Frames();
-    struct Case { const char* path; float left; float top; };
+    struct Case {
+        const char* path;
+        float left;
+        float top;
+    };
     // Left edges from the row's left; B takes 100 of room at half scale.
     const std::vector<Case> cases = {{"Row/A", 20, 195}, {"Row/B", 130, 195}, {"Row/C", 240, 195}};
     for (const Case& c : cases) {
@@ -156,10 +166,15 @@ TEST_F(LayoutTest, GridFillsRowsFromItsStartCorner) {
          {"name": "2", "components": [{"type": "RectTransform"}]}, {"name": "3", "components": [{"type": "RectTransform"}]}]})");
     Frames();
     // Three columns of 100 with 10 between them, centred in 400: the first starts at 40.
-    struct Case { const char* path; Rect screen; };
+    struct Case {
+        const char* path;
+        Rect screen;
+    };
     const std::vector<Case> cases = {
-        {"Grid/0", {40, 1030, 100, 50}}, {"Grid/1", {150, 1030, 100, 50}},
-        {"Grid/2", {260, 1030, 100, 50}}, {"Grid/3", {40, 960, 100, 50}},
+        {"Grid/0", {40, 1030, 100, 50}},
+        {"Grid/1", {150, 1030, 100, 50}},
+        {"Grid/2", {260, 1030, 100, 50}},
+        {"Grid/3", {40, 960, 100, 50}},
     };
     for (const Case& c : cases) ExpectRect(RectOf(canvas, c.path)->ScreenRect(), c.screen, c.path);
 }
@@ -198,7 +213,13 @@ TEST_F(LayoutTest, ASliderStretchesItsFillToItsValue) {
     std::vector<float> heard;
     slider->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
     Frames();
-    struct Case { eng::Slider::Direction direction; float value; bool whole; Rect fill; float knobX; };
+    struct Case {
+        eng::Slider::Direction direction;
+        float value;
+        bool whole;
+        Rect fill;
+        float knobX;
+    };
     using D = eng::Slider::Direction;
     const std::vector<Case> cases = {
         {D::LeftToRight, 25, false, {760, 520, 100, 40}, 860},

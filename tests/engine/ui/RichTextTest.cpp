@@ -15,7 +15,10 @@ using eng::TextRun;
 TEST(RichTextTest, TagsSplitTheTextIntoStyledRuns) {
     const Color red{1, 0, 0, 1};
     const Color green{0, 1, 0, 1};
-    struct Case { const char* text; std::vector<TextRun> runs; };
+    struct Case {
+        const char* text;
+        std::vector<TextRun> runs;
+    };
     const std::vector<Case> cases = {
         {"plain", {{"plain", 0, std::nullopt}}},
         {"2.5<size=32>s</size>", {{"2.5", 0, std::nullopt}, {"s", 32, std::nullopt}}},

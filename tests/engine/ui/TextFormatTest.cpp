@@ -23,7 +23,8 @@ struct Case {
 
 void Check(const std::vector<Case>& cases) {
     for (const Case& c : cases)
-        EXPECT_EQ(TextFormat::Format(c.format, std::span<const FormatArg>(c.args)), c.expected) << "format \"" << c.format << "\"";
+        EXPECT_EQ(TextFormat::Format(c.format, std::span<const FormatArg>(c.args)), c.expected)
+            << "format \"" << c.format << "\"";
 }
 
 TEST(TextFormatTest, GameFormats) {
@@ -32,7 +33,7 @@ TEST(TextFormatTest, GameFormats) {
         {"{0}/{1}", {5, 20}, "5/20"},
         {"{0}/{1}", {95, 80}, "95/80"},
         {"{0:00}:{1:00}", {1, 5}, "01:05"},
-        {"{0:00}:{1:00}", {100, 0}, "100:00"},     // minutes above 99 print in full
+        {"{0:00}:{1:00}", {100, 0}, "100:00"}, // minutes above 99 print in full
         {"{0:00}:{1:00}", {0, 59}, "00:59"},
         {"Lv: {0} - {1}", {1, 3}, "Lv: 1 - 3"},
         {"<size=20>x</size>{0}", {250}, "<size=20>x</size>250"},
@@ -56,7 +57,7 @@ TEST(TextFormatTest, NumbersWithoutFormatAreShortestAndLocaleFree) {
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     Check({
         {"{0}", {2.0f}, "2"},
-        {"{0}", {0.1f}, "0.1"},           // the float's own shortest form, not 0.100000001
+        {"{0}", {0.1f}, "0.1"}, // the float's own shortest form, not 0.100000001
         {"{0}", {0.1}, "0.1"},
         {"{0}", {1.5f}, "1.5"},
         {"{0}", {-3.25f}, "-3.25"},
@@ -75,16 +76,20 @@ TEST(TextFormatTest, NumbersWithoutFormatAreShortestAndLocaleFree) {
 }
 
 TEST(TextFormatTest, NumberFormats) {
-    struct NumberCase { FormatArg value; const char* format; const char* expected; };
+    struct NumberCase {
+        FormatArg value;
+        const char* format;
+        const char* expected;
+    };
     const std::vector<NumberCase> cases = {
         {2.5f, "0.0", "2.5"},
         {2.0f, "0.0", "2.0"},
-        {2.45f, "0.0", "2.5"},   // halves away from zero
+        {2.45f, "0.0", "2.5"}, // halves away from zero
         {0.25, "0.0", "0.3"},
         {0.04f, "0.0", "0.0"},
         {9.96f, "0.0", "10.0"},
         {-1.25f, "0.0", "-1.3"},
-        {-0.01f, "0.0", "0.0"},  // nothing left to be negative
+        {-0.01f, "0.0", "0.0"}, // nothing left to be negative
         {5, "00", "05"},
         {123, "00", "123"},
         {0, "#", ""},
@@ -98,7 +103,7 @@ TEST(TextFormatTest, NumberFormats) {
         {3, "D2", "03"},
         {-3, "D3", "-003"},
         {1234.5678, "F2", "1234.57"},
-        {2.675, "F2", "2.67"},   // the binary value is below the half
+        {2.675, "F2", "2.67"}, // the binary value is below the half
         {0.125, "F2", "0.13"},
         {1234567.891, "N0", "1,234,568"},
         {0.5, "P0", "50 %"},
@@ -106,7 +111,8 @@ TEST(TextFormatTest, NumberFormats) {
         {255, "x4", "00ff"},
         {1.0f / 3.0f, "G3", "0.333"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TextFormat::ToString(c.value, c.format), c.expected) << "format \"" << c.format << "\"";
+    for (const auto& c : cases)
+        EXPECT_EQ(TextFormat::ToString(c.value, c.format), c.expected) << "format \"" << c.format << "\"";
 }
 
 TEST(TextFormatTest, TimeSpans) {
@@ -125,7 +131,9 @@ TEST(TextFormatTest, TimeSpans) {
 
 TEST(TextFormatTest, BrokenItemsAreLoggedAndWrittenAsTheyStand) {
     std::vector<std::string> lines;
-    eng::Log::SetSink([](eng::LogLevel, std::string_view m, void* u) { static_cast<std::vector<std::string>*>(u)->emplace_back(m); }, &lines);
+    eng::Log::SetSink(
+        [](eng::LogLevel, std::string_view m, void* u) { static_cast<std::vector<std::string>*>(u)->emplace_back(m); },
+        &lines);
     EXPECT_EQ(TextFormat::Format("{0}/{1}", 5), "5/{1}");
     EXPECT_EQ(TextFormat::Format("a {x} b", 5), "a {x} b");
     EXPECT_EQ(TextFormat::Format("open {0", 5), "open {0");

@@ -45,7 +45,9 @@ struct UiDrawTest : UiTest {
         const Uint8* p = row + x * 4;
         return {p[0], p[1], p[2], p[3]};
     }
-    bool Near(SDL_Color c, int r, int g, int b) const { return std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3; }
+    bool Near(SDL_Color c, int r, int g, int b) const {
+        return std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3;
+    }
     int Lit(int x0, int y0, int x1, int y1) const {
         int n = 0;
         for (int x = x0; x < x1; ++x)

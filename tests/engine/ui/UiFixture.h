@@ -19,8 +19,12 @@ struct UiTest : ::testing::Test {
     eng::Engine engine{eng::EngineOptions{.headless = true, .dataDir = GAME_SOURCE_DIR "/data"}};
     eng::RenderService& render = engine.GetService<eng::RenderService>();
 
-    void Frames(int n = 1) { for (int i = 0; i < n; ++i) engine.RunFrame(); }
-    eng::GameObject* Build(const std::string& json) { return eng::SceneLoader::InstantiateJson(eng::Json::parse(json)); }
+    void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i) engine.RunFrame();
+    }
+    eng::GameObject* Build(const std::string& json) {
+        return eng::SceneLoader::InstantiateJson(eng::Json::parse(json));
+    }
     // A screen canvas scaled from 1920 x 1080 by width, holding the given children.
     eng::GameObject* Canvas(const std::string& children, const std::string& extra = "") {
         return Build(R"({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"})" + extra +
@@ -37,9 +41,18 @@ struct UiTest : ::testing::Test {
     void Screen(int w, int h) { render.SetHeadlessResolution(w, h); }
 
     // Pointer helpers: each call is one frame.
-    void Down(eng::Vector2 at, int id = 0) { eng::Input::InjectPointer(id, at, true); Frames(); }
-    void Up(eng::Vector2 at, int id = 0) { eng::Input::InjectPointer(id, at, false); Frames(); }
-    void Tap(eng::Vector2 at, int id = 0) { Down(at, id); Up(at, id); }
+    void Down(eng::Vector2 at, int id = 0) {
+        eng::Input::InjectPointer(id, at, true);
+        Frames();
+    }
+    void Up(eng::Vector2 at, int id = 0) {
+        eng::Input::InjectPointer(id, at, false);
+        Frames();
+    }
+    void Tap(eng::Vector2 at, int id = 0) {
+        Down(at, id);
+        Up(at, id);
+    }
 };
 
 } // namespace uitest

@@ -51,7 +51,9 @@ protected:
         for (int id = 0; id <= static_cast<int>(EventID::BuySpecialOffer); ++id) {
             const auto eventId = static_cast<EventID>(id);
             game::EventDispatcher::Instance().RegisterListener(
-                eventId, game::EventCallback::Lambda(this, [this, id](const game::EventPayload&) { Note("event " + EventName(id)); }));
+                eventId, game::EventCallback::Lambda(this, [this, id](const game::EventPayload&) {
+                    Note("event " + EventName(id));
+                }));
         }
     }
 
@@ -80,7 +82,8 @@ protected:
     }
     void SyncSounds() {
         const auto& shots = Device().OneShots();
-        for (; soundsSeen_ < shots.size(); ++soundsSeen_) trace.push_back("sound " + SoundGroup(shots[soundsSeen_].clip));
+        for (; soundsSeen_ < shots.size(); ++soundsSeen_)
+            trace.push_back("sound " + SoundGroup(shots[soundsSeen_].clip));
     }
     // The trace entries that start with `prefix`, in order.
     std::vector<std::string> Traced(const std::string& prefix) {
@@ -111,8 +114,9 @@ protected:
     // The level: the controller (listed first, so its set-up runs before the body's start), a floor whose top
     // is y = 0 from x = -50 to 50, and the hero body standing on it at `at`.
     void BuildLevel(eng::Vector3 at = {0, 0, 0}, int gameMode = 0) {
-        level = eng::SceneLoader::InstantiateJson(eng::Json::parse(
-            R"({"name": "Level", "components": [{"type": "GameManager", "m_GameMode": )" + std::to_string(gameMode) + "}]}"));
+        level = eng::SceneLoader::InstantiateJson(
+            eng::Json::parse(R"({"name": "Level", "components": [{"type": "GameManager", "m_GameMode": )" +
+                             std::to_string(gameMode) + "}]}"));
         ASSERT_NE(level, nullptr);
         Floor(-50, 50, 0);
         body = eng::SceneLoader::Instantiate("PlayerBody", nullptr, at);
@@ -131,8 +135,9 @@ protected:
     eng::GameObject* Floor(float x0, float x1, float top, const std::string& tag = "Ground", bool kinematic = false) {
         const float thickness = 1;
         std::string rigidbody = kinematic ? R"({"type": "Rigidbody2D", "bodyType": "Kinematic"},)" : "";
-        eng::Json j = eng::Json::parse(R"({"name": "Floor", "tag": ")" + tag + R"(", "layer": "Ground", "components": [)" + rigidbody +
-                                       R"({"type": "BoxCollider2D"}]})");
+        eng::Json j =
+            eng::Json::parse(R"({"name": "Floor", "tag": ")" + tag + R"(", "layer": "Ground", "components": [)" +
+                             rigidbody + R"({"type": "BoxCollider2D"}]})");
         j["position"] = {(x0 + x1) / 2, top - thickness / 2, 0};
         j["scale"] = {x1 - x0, thickness, 1};
         return eng::SceneLoader::InstantiateJson(j);

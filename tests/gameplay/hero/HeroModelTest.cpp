@@ -29,7 +29,9 @@ protected:
         EXPECT_NE(go, nullptr) << prefab;
         return go;
     }
-    static eng::AnimationState& State(eng::GameObject& model) { return *model.GetComponent<eng::SkeletonAnimation>()->state(); }
+    static eng::AnimationState& State(eng::GameObject& model) {
+        return *model.GetComponent<eng::SkeletonAnimation>()->state();
+    }
     static std::string OnTrack(eng::GameObject& model, int track) {
         eng::TrackEntryPtr e = State(model).GetCurrent(track);
         return e && e->animation() && !e->IsEmptyAnimation() ? e->animation()->name : "";
@@ -60,14 +62,20 @@ TEST_F(HeroModelTest, BodyStatesPlayTheirLoopsAndPuffs) {
     Frames(1);
     EXPECT_EQ(OnTrack(*model, 0), "idle") << "the model's own starting animation";
 
-    struct Step { BodyState to; const char* animation; bool loops; bool puffs; float dustRate; };
+    struct Step {
+        BodyState to;
+        const char* animation;
+        bool loops;
+        bool puffs;
+        float dustRate;
+    };
     const Step steps[] = {
         {BodyState::RunningFwd, "run-forward", true, false, 1},
-        {BodyState::Jump, "jump", true, true, 0},          // take-off
-        {BodyState::Idle, "idle", true, true, 0},          // landing
+        {BodyState::Jump, "jump", true, true, 0}, // take-off
+        {BodyState::Idle, "idle", true, true, 0}, // landing
         {BodyState::RunningBwd, "run-backward", true, false, 1},
         {BodyState::Jump, "jump", true, true, 0},
-        {BodyState::Dead, "dead", false, true, 0},         // killed in the air: the landing puff
+        {BodyState::Dead, "dead", false, true, 0}, // killed in the air: the landing puff
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.animation);
@@ -116,7 +124,8 @@ TEST_F(HeroModelTest, OneShotsPlayOnTheirTracksAndFadeBack) {
     EXPECT_EQ(OnTrack(*model, ModelStates::kShootTrack), "skill");
 
     Frames(60); // 0.1 s to the fade, 0.5 s of fade
-    for (int track : {ModelStates::kShootTrack, ModelStates::kAimTrack, ModelStates::kGrenadeTrack, ModelStates::kGetHitTrack})
+    for (int track :
+         {ModelStates::kShootTrack, ModelStates::kAimTrack, ModelStates::kGrenadeTrack, ModelStates::kGetHitTrack})
         EXPECT_EQ(OnTrack(*model, track), "") << "track " << track;
     EXPECT_EQ(OnTrack(*model, 0), "idle");
 }
@@ -125,14 +134,23 @@ TEST_F(HeroModelTest, OneShotsPlayOnTheirTracksAndFadeBack) {
 
 class SkinTest : public HeroModelTest {
 protected:
-    CharacterMixAndMatch& Mixer(eng::GameObject& model) { return *model.GetComponentInChildren<CharacterMixAndMatch>(true); }
+    CharacterMixAndMatch& Mixer(eng::GameObject& model) {
+        return *model.GetComponentInChildren<CharacterMixAndMatch>(true);
+    }
     eng::SkeletonAnimation& Skeleton(eng::GameObject& model) { return *model.GetComponent<eng::SkeletonAnimation>(); }
 };
 
 TEST_F(SkinTest, ComposesTheSkinAndTheGunSkin) {
     eng::GameObject* model = Model();
     eng::SkeletonAnimation& anim = Skeleton(*model);
-    struct Case { const char* what; int skin; int gun; const char* body; const char* hat; const char* weapon; };
+    struct Case {
+        const char* what;
+        int skin;
+        int gun;
+        const char* body;
+        const char* hat;
+        const char* weapon;
+    };
     const Case cases[] = {
         {"skin 2 with stage 4", 2, 4, "body-3", "hat-3", "ricky-gun-5"},
         {"skin 0 with stage 0", 0, 0, "body-1", "", "ricky-gun-1"},
@@ -208,7 +226,8 @@ TEST_F(SkinTest, AUIGraphicIsUsedBeforeAWorldAnimation) {
     ASSERT_NE(tile, nullptr);
     Mixer(*tile).UpdateCharacterSkin(1, 0, "");
     EXPECT_EQ(Shown(*tile->GetComponent<eng::SkeletonGraphic>(), "body"), "body-2");
-    EXPECT_EQ(Shown(*tile->GetComponent<eng::SkeletonAnimation>(), "body"), "body") << "the world animation is left alone";
+    EXPECT_EQ(Shown(*tile->GetComponent<eng::SkeletonAnimation>(), "body"), "body")
+        << "the world animation is left alone";
 }
 
 TEST_F(SkinTest, EveryHeroModelCarriesItsSkinsAndEffects) {
@@ -224,14 +243,16 @@ TEST_F(SkinTest, EveryHeroModelCarriesItsSkinsAndEffects) {
         auto& anim = Skeleton(*model);
         ASSERT_TRUE(anim.valid());
         EXPECT_EQ(anim.skeletonDataName, hero.skeletalData);
-        for (const std::string& skin : hero.characterSkins) EXPECT_NE(anim.skeletonData()->FindSkin(skin), nullptr) << skin;
+        for (const std::string& skin : hero.characterSkins)
+            EXPECT_NE(anim.skeletonData()->FindSkin(skin), nullptr) << skin;
         for (const std::string& gun : hero.gunSkins) EXPECT_NE(anim.skeletonData()->FindSkin(gun), nullptr) << gun;
         for (const std::string& fx : hero.mixFX) {
             if (!fx.empty()) { EXPECT_NE(anim.skeletonData()->FindAnimation(fx), nullptr) << fx; }
         }
         auto* states = model->GetComponent<ModelStates>();
-        for (const eng::AnimationRef* a : {&states->idle, &states->runFwd, &states->runBwd, &states->jump, &states->dead, &states->aim,
-                                           &states->shoot, &states->skill, &states->grenade, &states->getHit})
+        for (const eng::AnimationRef* a :
+             {&states->idle, &states->runFwd, &states->runBwd, &states->jump, &states->dead, &states->aim,
+              &states->shoot, &states->skill, &states->grenade, &states->getHit})
             EXPECT_NE(anim.FindAnimation(*a), nullptr) << a->name;
         EXPECT_NE(model->transform().Find("DefaultTarget"), nullptr);
         EXPECT_NE(model->transform().Find("BulletSpawnPoint"), nullptr);

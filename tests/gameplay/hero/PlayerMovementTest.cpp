@@ -100,7 +100,11 @@ TEST_F(PlayerMovementTest, SlowFactorCapsTheSpeed) {
 TEST_F(PlayerMovementTest, LockedInputEmptiesTheHeldList) {
     Hold({+1}, 0.2f);
     ASSERT_EQ(movement->inputDirections, std::vector<int>{1});
-    struct Case { const char* what; bool disableInput; bool dead; };
+    struct Case {
+        const char* what;
+        bool disableInput;
+        bool dead;
+    };
     for (const Case& c : {Case{"input locked", true, false}, Case{"hero dead", false, true}}) {
         SCOPED_TRACE(c.what);
         movement->inputDirections = {1};
@@ -134,7 +138,11 @@ TEST_F(PlayerMovementTest, FootstepsAtMostEveryIntervalAndOnlyOnTheGround) {
 TEST_F(PlayerMovementTest, GroundJumpThenAirJumpsThenNothing) {
     ASSERT_EQ(jump->airJumpsCount, 1);
     const float impulse = static_cast<float>(jump->jumpForce) / rb->mass();
-    struct Step { const char* what; bool jumps; int airJumpsLeft; };
+    struct Step {
+        const char* what;
+        bool jumps;
+        int airJumpsLeft;
+    };
     const Step steps[] = {{"ground jump", true, 1}, {"air jump", true, 0}, {"no jump left", false, 0}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
@@ -159,7 +167,11 @@ TEST_F(PlayerMovementTest, GroundJumpThenAirJumpsThenNothing) {
 }
 
 TEST_F(PlayerMovementTest, WalkingOffALedgeKeepsTheAirJumpsLeft) {
-    struct Case { const char* what; bool groundJumpFirst; bool canAirJump; };
+    struct Case {
+        const char* what;
+        bool groundJumpFirst;
+        bool canAirJump;
+    };
     for (const Case& c : {Case{"never jumped", false, false}, Case{"after a ground jump and landing", true, true}}) {
         SCOPED_TRACE(c.what);
         body->transform().SetPosition({46, 0.1f, 0});
@@ -243,7 +255,8 @@ TEST_F(PlayerMovementTest, ScaryRunsRightFirstThenLeft) {
 }
 
 TEST_F(PlayerMovementTest, ObstacleInFront) {
-    eng::Json wall = eng::Json::parse(R"({"name": "Wall", "layer": "Ground", "position": [0.5, 2, 0], "scale": [0.2, 4, 1],
+    eng::Json wall =
+        eng::Json::parse(R"({"name": "Wall", "layer": "Ground", "position": [0.5, 2, 0], "scale": [0.2, 4, 1],
         "components": [{"type": "BoxCollider2D"}]})");
     ASSERT_NE(eng::SceneLoader::InstantiateJson(wall), nullptr);
     Frames(2);
@@ -269,7 +282,8 @@ TEST_F(RunningLevelTest, TheHeroRunsRightByItselfAndKeysDoNotStopIt) {
 }
 
 TEST_F(RunningLevelTest, TheCameraLooksAheadWhileStuckAtAWall) {
-    eng::GameObject* rig = eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"name": "Main Camera", "tag": "MainCamera",
+    eng::GameObject* rig =
+        eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"name": "Main Camera", "tag": "MainCamera",
         "components": [{"type": "Camera"}, {"type": "FollowCamera"}, {"type": "CameraController"}]})"));
     ASSERT_NE(rig, nullptr);
     BuildLevel({0, 0, 0}, static_cast<int>(game::GameMode::RUNNING));

@@ -49,7 +49,8 @@ TEST_F(PlayerStatsTest, HitTakesItsStepsInOrder) {
     EXPECT_EQ(stats->CurrentHP(), full - 40);
     EXPECT_TRUE(stats->Invulnerable());
     EXPECT_EQ(stats->invulnerableTimer, stats->invulnerableTime);
-    EXPECT_EQ(gm->checkpointPos, body->transform().position()) << "a hit moves the revive point to where the hero stood";
+    EXPECT_EQ(gm->checkpointPos, body->transform().position())
+        << "a hit moves the revive point to where the hero stood";
     EXPECT_FALSE(stats->Dead());
     Frames(1);
     EXPECT_EQ(OnTrack(ModelStates::kGetHitTrack), "get-hit");
@@ -57,16 +58,24 @@ TEST_F(PlayerStatsTest, HitTakesItsStepsInOrder) {
 
 TEST_F(PlayerStatsTest, FatalHitRunsTheLoseSequenceBeforeTheDeathIsCounted) {
     const int deathsBefore = Config::DEAD_NUM;
-    struct AtFail { bool seen = false, inputLocked = false; BodyState state{}; int deaths = 0; Cause cause{}; } atFail;
-    game::EventDispatcher::Instance().RegisterListener(EventID::LevelFail, game::EventCallback::Lambda(&atFail, [&](const game::EventPayload&) {
-        atFail = {true, gm->disableInput, model->bodyState, Config::DEAD_NUM, GameManager::deadCause};
-    }));
+    struct AtFail {
+        bool seen = false, inputLocked = false;
+        BodyState state{};
+        int deaths = 0;
+        Cause cause{};
+    } atFail;
+    game::EventDispatcher::Instance().RegisterListener(
+        EventID::LevelFail, game::EventCallback::Lambda(&atFail, [&](const game::EventPayload&) {
+            atFail = {true, gm->disableInput, model->bodyState, Config::DEAD_NUM, GameManager::deadCause};
+        }));
 
     Hit(PlayerStats::kNoPopupDamage);
 
     // The count of deaths is a quest counter: its event comes last.
     // The revive offer opens inside the fail (its popup sound), before the count.
-    EXPECT_EQ(Traced(""), (std::vector<std::string>{"event UpdateHP", "sound GetHit", "sound Lose", "event LevelFail", "sound PopupOpen", "event DoneQuest"}));
+    EXPECT_EQ(Traced(""),
+              (std::vector<std::string>{"event UpdateHP", "sound GetHit", "sound Lose", "event LevelFail",
+                                        "sound PopupOpen", "event DoneQuest"}));
     ASSERT_TRUE(atFail.seen);
     EXPECT_TRUE(atFail.inputLocked);
     EXPECT_EQ(atFail.state, BodyState::Dead);
@@ -79,7 +88,14 @@ TEST_F(PlayerStatsTest, FatalHitRunsTheLoseSequenceBeforeTheDeathIsCounted) {
 
 TEST_F(PlayerStatsTest, DeathThrowAndKnockUp) {
     // Falling at 3 units per second when hit: a knock-up first stops the fall, the death throw adds to it.
-    struct Case { const char* what; int dmg; int knockup; bool invulnerableFirst; float vy; bool dies; };
+    struct Case {
+        const char* what;
+        int dmg;
+        int knockup;
+        bool invulnerableFirst;
+        float vy;
+        bool dies;
+    };
     const Case cases[] = {
         {"fatal hit without knock-up throws up by 8", 999999, 0, false, -3.0f + 8.0f, true},
         {"fatal hit with knock-up 5 throws by 5 only", 999999, 5, false, 5.0f, true},
@@ -126,7 +142,12 @@ TEST_F(PlayerStatsTest, EnragedHitsCostOneHP) {
 }
 
 TEST_F(PlayerStatsTest, RevivePointOfHits) {
-    struct Case { const char* what; bool grounded; bool overrideRespawn; bool moves; };
+    struct Case {
+        const char* what;
+        bool grounded;
+        bool overrideRespawn;
+        bool moves;
+    };
     const Case cases[] = {
         {"standing on the ground", true, false, true},
         {"a trap with its own respawn point", true, true, false},
@@ -269,15 +290,21 @@ TEST_F(PlayerStatsTest, HPBarShowsForTwoSecondsAfterAChange) {
 }
 
 TEST_F(PlayerStatsTest, ReportedVelocityPicksTheBodyState) {
-    struct Case { bool facingRight; bool grounded; bool dead; float velocity; BodyState expected; };
+    struct Case {
+        bool facingRight;
+        bool grounded;
+        bool dead;
+        float velocity;
+        BodyState expected;
+    };
     const Case cases[] = {
         {true, true, false, 0, BodyState::Idle},
         {true, true, false, 3, BodyState::RunningFwd},
         {true, true, false, -3, BodyState::RunningBwd},
         {false, true, false, -3, BodyState::RunningFwd},
         {false, true, false, 3, BodyState::RunningBwd},
-        {true, false, false, 3, BodyState::Jump},  // in the air the state is left alone
-        {true, true, true, 3, BodyState::Jump},    // so it is while dead
+        {true, false, false, 3, BodyState::Jump}, // in the air the state is left alone
+        {true, true, true, 3, BodyState::Jump},   // so it is while dead
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "velocity " << c.velocity << " facing right " << c.facingRight);

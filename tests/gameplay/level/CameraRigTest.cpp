@@ -45,7 +45,8 @@ TEST(CameraRig, AnInvulnerableHeroEnteringTheKillZoneTakesNoDamage) {
 
 TEST(VisualComponents, ThunderFxHidesItselfASecondAfterEachShow) {
     LevelWorld w;
-    eng::GameObject* fx = eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"name": "Fx", "components": [{"type": "ThunderFx"}]})"));
+    eng::GameObject* fx =
+        eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"name": "Fx", "components": [{"type": "ThunderFx"}]})"));
     w.Seconds(0.5);
     fx->SetActive(false);
     fx->SetActive(true); // a new wait; the old one ended with the disable
@@ -59,7 +60,8 @@ TEST(VisualComponents, FacingComponentsKeepTheirObjectUprightUnderATurningParent
     for (const char* type : {"AlwaysFaceCam", "FreezeRotation"}) {
         SCOPED_TRACE(type);
         LevelWorld w;
-        eng::Json j = eng::Json::parse(R"({"name": "Parent", "rotation": [0, 180, 0], "children": [{"name": "Label"}]})");
+        eng::Json j =
+            eng::Json::parse(R"({"name": "Parent", "rotation": [0, 180, 0], "children": [{"name": "Label"}]})");
         j["children"][0]["components"] = {{{"type", type}}};
         eng::GameObject* parent = eng::SceneLoader::InstantiateJson(j);
         eng::Transform* label = parent->transform().Find("Label");

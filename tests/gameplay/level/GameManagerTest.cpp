@@ -43,8 +43,14 @@ TEST(GameManagerStars, CountsOneStarAndEachConditionMetOnce) {
         {"clear within the time", {clear, {QuestType::ClearInTime, 60}}, 0, 0, 0, 59.5, 100, 2},
         {"exactly half HP: no star", {clear, {QuestType::ClearWithHP, 50}}, 0, 0, 0, 10, 50, 1},
         {"above half HP", {clear, {QuestType::ClearWithHP, 50}}, 0, 0, 0, 10, 51, 2},
-        {"three conditions met", {{QuestType::KillZombies, 1}, {QuestType::ClearInTime, 60}, {QuestType::ClearWithHP, 10}},
-         1, 0, 0, 30, 100, 4},
+        {"three conditions met",
+         {{QuestType::KillZombies, 1}, {QuestType::ClearInTime, 60}, {QuestType::ClearWithHP, 10}},
+         1,
+         0,
+         0,
+         30,
+         100,
+         4},
     };
     for (const StarCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,7 +64,8 @@ TEST(GameManagerStars, CountsOneStarAndEachConditionMetOnce) {
         w.stats->currentHP = static_cast<int>(w.stats->MaxHP() * c.hpPercent / 100);
         w.gm->startTime = static_cast<float>(eng::Time::time() - c.secondsToClear);
         bus.PostEvent(EventID::LevelClear);
-        w.Seconds(1.5 + 2.1 + 0.6); // the hand-over, the win screen's pause, then its star frames before it stores the stars
+        w.Seconds(1.5 + 2.1 +
+                  0.6); // the hand-over, the win screen's pause, then its star frames before it stores the stars
         EXPECT_EQ(w.StoredStars(), c.expected);
     }
 }
@@ -92,7 +99,8 @@ TEST(GameManagerLose, ChoosesFreeTrapReviveThenTheOfferThenTheLoseScreen) {
         {"first death ever by lava", Cause::Lava, nothing, Outcome::FreeRevive},
         {"first death ever by spikes", Cause::Spike, nothing, Outcome::FreeRevive},
         {"first death ever by a spinning blade", Cause::SpinningBlade, nothing, Outcome::FreeRevive},
-        {"spikes again, in a later level", Cause::Spike, [](LevelWorld&) { Config::DEAD_BY_SPIKE = true; }, Outcome::ReviveOffer},
+        {"spikes again, in a later level", Cause::Spike, [](LevelWorld&) { Config::DEAD_BY_SPIKE = true; },
+         Outcome::ReviveOffer},
         {"lava after a spike revive: each kind once", Cause::Lava, [](LevelWorld&) { Config::DEAD_BY_SPIKE = true; },
          Outcome::FreeRevive},
         {"an enemy", Cause::Unidentified, nothing, Outcome::ReviveOffer},
@@ -215,9 +223,12 @@ TEST(GameManagerMends, AHeroTheKillZoneCannotKillIsPutBackOnItsRevivePoint) {
 // ---------------------------------------------------------------- set-up
 
 TEST(GameManagerSetUp, ShowsTheIntroBannerByLevelNumber) {
-    struct Case { int map, level; const char* banner; };
+    struct Case {
+        int map, level;
+        const char* banner;
+    };
     const Case cases[] = {
-        {0, 0, "Banner: mission-start"}, {0, 3, "Banner: mission-start"}, {1, 3, "Banner: run"},
+        {0, 0, "Banner: mission-start"},     {0, 3, "Banner: mission-start"}, {1, 3, "Banner: run"},
         {2, 7, "Banner: kill all enermies"}, {0, 7, "Banner: mission-start"}, {3, 9, nullptr},
     };
     for (const Case& c : cases) {
@@ -227,9 +238,7 @@ TEST(GameManagerSetUp, ShowsTheIntroBannerByLevelNumber) {
         Config::CURRENT_LEVEL = c.level;
         w.Build();
         EXPECT_EQ(w.Logged("Banner: "), c.banner ? 1 : 0);
-        if (c.banner) {
-            EXPECT_EQ(w.Logged(c.banner), 1);
-        }
+        if (c.banner) { EXPECT_EQ(w.Logged(c.banner), 1); }
         EXPECT_EQ(w.Logged("Analytics: start_level_" + fmt::format("{:03}", c.map * 10 + c.level + 1)), 1);
     }
 }

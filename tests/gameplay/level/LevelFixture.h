@@ -95,7 +95,8 @@ public:
     // at x = 18, and a camera rig whose kill zone spans y = -14 to -10 under it.
     void AddPitAndKillZone() {
         Box("Far side", {29, -1, 0}, {10, 2});
-        respawn = eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"name": "Respawn", "position": [18, 0.1, 0]})"));
+        respawn =
+            eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"name": "Respawn", "position": [18, 0.1, 0]})"));
         eng::GameObject* zone = eng::SceneLoader::InstantiateJson(eng::Json::parse(
             R"({"name": "Pit", "position": [22, -4, 0], "components": [
                  {"type": "BoxCollider2D", "isTrigger": true, "size": [4, 7]}, {"type": "Pit"}]})"));

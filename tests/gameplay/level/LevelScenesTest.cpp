@@ -110,7 +110,8 @@ struct Rule {
 
 const std::vector<Rule>& Rules() {
     static const std::vector<Rule> rules = {
-        {"one level controller, with the three pooled objects it shows", [](const SceneView& s) -> std::string {
+        {"one level controller, with the three pooled objects it shows",
+         [](const SceneView& s) -> std::string {
              auto gms = s.All<GameManager>();
              if (gms.size() != 1) return fmt::format("{} controllers", gms.size());
              game::ObjectPooler* pool = gms[0]->objectPooler.Get();
@@ -122,13 +123,16 @@ const std::vector<Rule>& Rules() {
              }
              return {};
          }},
-        {"one hero body, listed after the controller", [](const SceneView& s) -> std::string {
+        {"one hero body, listed after the controller",
+         [](const SceneView& s) -> std::string {
              if (s.All<game::PlayerStats>().size() != 1) return "not exactly one hero body";
-             if (s.IndexOf<game::PlayerStats>() < s.IndexOf<GameManager>()) return "the body would start before the set-up";
+             if (s.IndexOf<game::PlayerStats>() < s.IndexOf<GameManager>())
+                 return "the body would start before the set-up";
              if (!s.Tagged("Player").size()) return "no object tagged Player";
              return {};
          }},
-        {"a main camera with the follow camera on the hero, the rig and its kill zone", [](const SceneView& s) -> std::string {
+        {"a main camera with the follow camera on the hero, the rig and its kill zone",
+         [](const SceneView& s) -> std::string {
              eng::GameObject* cam = s.MainCamera();
              if (!cam || !cam->GetComponent<eng::Camera>()) return "no main camera";
              auto* follow = cam->GetComponent<eng::FollowCamera>();
@@ -139,10 +143,12 @@ const std::vector<Rule>& Rules() {
              auto* zone = cam->GetComponent<eng::BoxCollider2D>();
              if (!zone || !zone->isTrigger()) return "no kill zone";
              auto* bounds = cam->GetComponent<eng::CameraNumericBoundaries>();
-             if (!bounds || !bounds->useBottomBoundary) return "the camera has no floor, so the kill zone falls with the hero";
+             if (!bounds || !bounds->useBottomBoundary)
+                 return "the camera has no floor, so the kill zone falls with the hero";
              return {};
          }},
-        {"exactly one finish line", [](const SceneView& s) -> std::string {
+        {"exactly one finish line",
+         [](const SceneView& s) -> std::string {
              auto finishes = s.Tagged("Finish");
              if (finishes.size() != 1) return fmt::format("{} finish lines", finishes.size());
              auto* box = finishes[0]->GetComponent<eng::BoxCollider2D>();
@@ -151,13 +157,15 @@ const std::vector<Rule>& Rules() {
              if (!GroundUnder(s, finishes[0]->transform().position(), top)) return "the finish stands over no ground";
              return {};
          }},
-        {"every pit has a respawn point on ground above the kill zone", [](const SceneView& s) -> std::string {
+        {"every pit has a respawn point on ground above the kill zone",
+         [](const SceneView& s) -> std::string {
              const float killTop = KillZoneTop(s);
              for (game::Pit* pit : s.All<game::Pit>()) {
                  if (!pit->respawnPoint) return fmt::format("{} has no respawn point", pit->gameObject().name());
                  const eng::Vector3 p = pit->respawnPoint->transform().position();
                  float top = 0;
-                 if (p.y <= killTop) return fmt::format("{}: respawn point inside the kill zone", pit->gameObject().name());
+                 if (p.y <= killTop)
+                     return fmt::format("{}: respawn point inside the kill zone", pit->gameObject().name());
                  if (!GroundUnder(s, p, top) || p.y - top > 0.5f)
                      return fmt::format("{}: respawn point not standing on ground", pit->gameObject().name());
                  auto* box = pit->GetComponent<eng::BoxCollider2D>();
@@ -176,7 +184,8 @@ const std::vector<Rule>& Rules() {
                  if (!entrance || !entrance->isTrigger()) return name + " has no entrance trigger";
                  const eng::Vector3 p = room->transform().position() + eng::Vector3{entrance->offset().x, 0, 0};
                  float top = 0;
-                 if (!GroundUnder(s, p + eng::Vector3{0, 0.5f, 0}, top)) return name + ": its entrance stands over no ground";
+                 if (!GroundUnder(s, p + eng::Vector3{0, 0.5f, 0}, top))
+                     return name + ": its entrance stands over no ground";
                  if (p.x <= 0 || p.x >= finish) return name + ": its entrance is not between the start and the finish";
                  auto* area = room->GetComponent<eng::CameraRooms>();
                  if (!area || area->rooms.empty()) return name + " has no camera area";
@@ -185,7 +194,8 @@ const std::vector<Rule>& Rules() {
              }
              return {};
          }},
-        {"every wave entry is an enemy of its room", [](const SceneView& s) -> std::string {
+        {"every wave entry is an enemy of its room",
+         [](const SceneView& s) -> std::string {
              for (game::EnemyRoom* room : s.All<game::EnemyRoom>()) {
                  int entries = 0;
                  for (const auto& wave : room->waves)
@@ -194,7 +204,8 @@ const std::vector<Rule>& Rules() {
                          game::EnemyBase* enemy = entry.enemy.Get();
                          if (!enemy) return room->gameObject().name() + ": a wave entry names no enemy";
                          if (!enemy->transform().IsChildOf(&room->transform()))
-                             return room->gameObject().name() + ": " + enemy->gameObject().name() + " is not under its room";
+                             return room->gameObject().name() + ": " + enemy->gameObject().name() +
+                                 " is not under its room";
                          if (entry.delay < 0) return room->gameObject().name() + ": a negative delay";
                      }
                  if (entries == 0) return room->gameObject().name() + " has no enemies";
@@ -218,18 +229,22 @@ const std::vector<Rule>& Rules() {
              if (s.number >= 0 && s.number < 10 && (rooms.size() < 2 || finals != 1)) return "not a fought level";
              return {};
          }},
-        {"the kill-all room first, and no room in an auto-run level", [](const SceneView& s) -> std::string {
+        {"the kill-all room first, and no room in an auto-run level",
+         [](const SceneView& s) -> std::string {
              auto rooms = s.All<game::EnemyRoom>();
              // The HUD counts the first room of a kill-all level: it is the one that wins the level.
-             if (KillAllLevel(s) && !rooms.empty() && !rooms[0]->finalRoom) return "the first room is not the final room";
+             if (KillAllLevel(s) && !rooms.empty() && !rooms[0]->finalRoom)
+                 return "the first room is not the final room";
              if (RunLevel(s) && !rooms.empty()) return "rooms would stop the auto-run";
              return {};
          }},
-        {"auto-run exactly on the fourth level of maps 2 to 5", [](const SceneView& s) -> std::string {
+        {"auto-run exactly on the fourth level of maps 2 to 5",
+         [](const SceneView& s) -> std::string {
              auto gms = s.All<GameManager>();
              if (gms.empty()) return "no controller";
              const bool run = RunLevel(s);
-             if ((gms[0]->m_GameMode == GameMode::RUNNING) != run) return run ? "should auto-run" : "should not auto-run";
+             if ((gms[0]->m_GameMode == GameMode::RUNNING) != run)
+                 return run ? "should auto-run" : "should not auto-run";
              return {};
          }},
     };

@@ -83,13 +83,18 @@ TEST_F(SceneTransitionTest, OffersAnInterstitialOnLeavingAnySceneButTheStartScen
 }
 
 TEST_F(SceneTransitionTest, SwitchesTheMusicByTheSceneEntered) {
-    struct Step { const char* scene; const char* music; float startSecond; bool restarted; };
+    struct Step {
+        const char* scene;
+        const char* music;
+        float startSecond;
+        bool restarted;
+    };
     const Step steps[] = {
-        {"Level 0", "Gameplay", 0, true},   // from the start scene: the gameplay music starts
-        {"Level 1", "Gameplay", 0, false},  // level to level: it plays on
-        {"Main", "Main", 55, true},         // the menu music from 55 s in
-        {"Main", "Main", 55, true},         // again, even though it was playing
-        {"TryHero", "Gameplay", 0, true},   // from the menu: the gameplay music from its start
+        {"Level 0", "Gameplay", 0, true},  // from the start scene: the gameplay music starts
+        {"Level 1", "Gameplay", 0, false}, // level to level: it plays on
+        {"Main", "Main", 55, true},        // the menu music from 55 s in
+        {"Main", "Main", 55, true},        // again, even though it was playing
+        {"TryHero", "Gameplay", 0, true},  // from the menu: the gameplay music from its start
         {"Level 2", "Gameplay", 0, false},
     };
     for (const Step& s : steps) {

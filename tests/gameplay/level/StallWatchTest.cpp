@@ -24,8 +24,10 @@ TEST(StallWatch, ReportsOnlyAStateThatStoodStillForTheLimit) {
     const StallCase cases[] = {
         {"the same state for the whole limit", {{0, "a", false}, {29.9, "a", false}, {30, "a", true}, {31, "a", true}}},
         {"a change restarts the wait", {{0, "a", false}, {20, "b", false}, {49.9, "b", false}, {50, "b", true}}},
-        {"going back to an earlier state is a change too", {{0, "a", false}, {10, "b", false}, {20, "a", false}, {49, "a", false}}},
-        {"a clock that runs back restarts the wait", {{100, "a", false}, {5, "a", false}, {34, "a", false}, {35, "a", true}}},
+        {"going back to an earlier state is a change too",
+         {{0, "a", false}, {10, "b", false}, {20, "a", false}, {49, "a", false}}},
+        {"a clock that runs back restarts the wait",
+         {{100, "a", false}, {5, "a", false}, {34, "a", false}, {35, "a", true}}},
         {"the first state seen late is not a stall", {{500, "a", false}, {529, "a", false}}},
     };
     for (const StallCase& c : cases) {

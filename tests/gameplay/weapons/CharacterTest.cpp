@@ -20,7 +20,10 @@ ENG_REGISTER_COMPONENT(WeaponTestGun, [](eng::Fields<WeaponTestGun>& f) { game::
 namespace {
 
 eng::Json TestGun(float shootRate, int magSize, float reloadSpeed = 1.0f, float skillCooldown = 1.0f) {
-    return {{"type", "WeaponTestGun"}, {"shootRate", shootRate}, {"magSize", magSize}, {"reloadSpeed", reloadSpeed},
+    return {{"type", "WeaponTestGun"},
+            {"shootRate", shootRate},
+            {"magSize", magSize},
+            {"reloadSpeed", reloadSpeed},
             {"skillCooldown", skillCooldown}};
 }
 
@@ -57,8 +60,8 @@ TEST_F(FireGateTest, HeldAttackFiresOnlyOnceTheRateHasStrictlyPassed) {
         const char* name;
         float shootRate;
         int magSize;
-        int gap;      // frames between two shots
-        int shots;    // in 12 frames held
+        int gap;   // frames between two shots
+        int shots; // in 12 frames held
     };
     const Case cases[] = {
         {"0.2 s is not more than 0.25 s: every third frame", 0.25f, 20, 3, 4},
@@ -86,7 +89,8 @@ TEST_F(FireGateTest, HeldAttackFiresOnlyOnceTheRateHasStrictlyPassed) {
         // Each shot: the press, the reload bar cleared, the new count, once each and in that order.
         std::vector<EventID> order;
         for (const Posted& p : posted)
-            if (p.id == EventID::OnButtonAttack || p.id == EventID::Reload || p.id == EventID::UpdateAmmo) order.push_back(p.id);
+            if (p.id == EventID::OnButtonAttack || p.id == EventID::Reload || p.id == EventID::UpdateAmmo)
+                order.push_back(p.id);
         ASSERT_GE(order.size(), 3u);
         EXPECT_EQ(order[0], EventID::OnButtonAttack);
         EXPECT_EQ(order[1], EventID::Reload);
@@ -128,7 +132,8 @@ TEST_F(ReloadTest, AnEmptiedMagazineCountsDownWhileHeldAndRefillsWhole) {
     ASSERT_EQ(counts.size(), 2u);
     EXPECT_EQ(counts[0].payload.As<int>(), 10);
     EXPECT_EQ(counts[1].payload.As<int>(), 9);
-    EXPECT_LE(Events(EventID::Reload).end()[-2].payload.As<float>(), 0.0f) << "the last bar value is 0 or a little below";
+    EXPECT_LE(Events(EventID::Reload).end()[-2].payload.As<float>(), 0.0f)
+        << "the last bar value is 0 or a little below";
     Key(eng::Key::J, false);
 }
 
@@ -183,9 +188,7 @@ TEST_F(ReloadTest, SkillCooldownRunsToZeroAndRefusesTheKeyMeanwhile) {
     EXPECT_GT(fractions[fractions.size() - 2].payload.As<float>(), 0.0f);
     // The posts alternate: the fraction, then the seconds.
     for (size_t i = 0; i + 1 < posted.size(); ++i) {
-        if (posted[i].id == EventID::SkillCooldown) {
-            EXPECT_EQ(posted[i + 1].id, EventID::SkillCooldownTimer);
-        }
+        if (posted[i].id == EventID::SkillCooldown) { EXPECT_EQ(posted[i + 1].id, EventID::SkillCooldownTimer); }
     }
     g->OnButtonSkill();
     EXPECT_EQ(g->skills, 2);

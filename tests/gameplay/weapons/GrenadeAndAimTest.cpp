@@ -17,17 +17,23 @@ public:
     // A hero body with the game's grenade, built after the level (or before it, with `levelFirst` false).
     void BuildThrower(bool levelFirst = true, eng::Vector3 at = {0, 0, 0}) {
         if (levelFirst) BuildLevel();
-        eng::Json body = {{"name", "Hero"}, {"tag", "Player"}, {"layer", "Player"}, {"position", {at.x, at.y, 0}},
-                          {"components", eng::Json::array({{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
-                                                           {{"type", "PlayerStats"}, {"maxHP", 500}},
-                                                           {{"type", "PlayerGrenade"}, {"grenade", "#grenade"},
-                                                            {"grenadeCooldown", 5}, {"throwForce", 14}}})},
-                          {"children", eng::Json::array({{{"prefab", "Grenade"}, {"id", "grenade"}}})}};
+        eng::Json body = {
+            {"name", "Hero"},
+            {"tag", "Player"},
+            {"layer", "Player"},
+            {"position", {at.x, at.y, 0}},
+            {"components",
+             eng::Json::array(
+                 {{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
+                  {{"type", "PlayerStats"}, {"maxHP", 500}},
+                  {{"type", "PlayerGrenade"}, {"grenade", "#grenade"}, {"grenadeCooldown", 5}, {"throwForce", 14}}})},
+            {"children", eng::Json::array({{{"prefab", "Grenade"}, {"id", "grenade"}}})}};
         hero = eng::SceneLoader::InstantiateJson(body);
         ASSERT_NE(hero, nullptr);
         if (!levelFirst) {
             // The level set-up and then the body's start, in one frame, as a level scene runs them.
-            level = eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"name": "Level", "components": [{"type": "GameManager"}]})"));
+            level = eng::SceneLoader::InstantiateJson(
+                eng::Json::parse(R"({"name": "Level", "components": [{"type": "GameManager"}]})"));
             ASSERT_NE(level, nullptr);
         }
         stats = hero->GetComponent<PlayerStats>();
@@ -87,7 +93,8 @@ TEST_F(GrenadeTest, HoldingLThrowsAsSoonAsEachCooldownHasRunOut) {
     for (size_t i = 1; i < throws.size(); ++i) EXPECT_NEAR(throws[i] - throws[i - 1], 5.0, 1.5 / 60);
     const auto fractions = Events(EventID::GrenadeCooldown);
     ASSERT_FALSE(fractions.empty());
-    EXPECT_NEAR(fractions[0].payload.As<float>(), (5 - 1 / 60.0f) / 5, 1e-4) << "the countdown starts on the frame of the throw";
+    EXPECT_NEAR(fractions[0].payload.As<float>(), (5 - 1 / 60.0f) / 5, 1e-4)
+        << "the countdown starts on the frame of the throw";
     EXPECT_EQ(Count(EventID::GrenadeCooldownTimer), static_cast<int>(fractions.size()));
     // The button is refused while the cooldown runs.
     thrower->OnButtonGrenade();
@@ -148,17 +155,22 @@ TEST_F(AimTest, TheAimBoneFollowsTheTargetAndFallsBackToTheDefaultAimPoint) {
     BuildLevel();
     // A model with a hero skeleton, the gun and the aim beside it.
     const eng::Json gunJson = {{"type", "CharacterSniper"}};
-    eng::Json body = {{"name", "Hero"}, {"position", {2, 0, 0}},
-                      {"components", eng::Json::array({{{"type", "PlayerStats"}, {"maxHP", 100}}})},
-                      {"children", eng::Json::array({{{"name", "Model"}, {"id", "model"},
-                                                      {"components", eng::Json::array({
-                                                          {{"type", "SkeletonAnimation"}, {"skeletonData", "Ricky_SkeletonData"}},
-                                                          gunJson,
-                                                          {{"type", "TargetController"}, {"skeletalAnimation", "#model"},
-                                                           {"boneName", "aim-target"}}})},
-                                                      {"children", eng::Json::array({{{"name", "DefaultTarget"}, {"position", {3, 1.45, 0}}},
-                                                                                     {{"name", "BulletSpawnPoint"},
-                                                                                      {"position", {0.75, 1.45, 0}}}})}}})}};
+    eng::Json body = {
+        {"name", "Hero"},
+        {"position", {2, 0, 0}},
+        {"components", eng::Json::array({{{"type", "PlayerStats"}, {"maxHP", 100}}})},
+        {"children",
+         eng::Json::array(
+             {{{"name", "Model"},
+               {"id", "model"},
+               {"components",
+                eng::Json::array(
+                    {{{"type", "SkeletonAnimation"}, {"skeletonData", "Ricky_SkeletonData"}},
+                     gunJson,
+                     {{"type", "TargetController"}, {"skeletalAnimation", "#model"}, {"boneName", "aim-target"}}})},
+               {"children",
+                eng::Json::array({{{"name", "DefaultTarget"}, {"position", {3, 1.45, 0}}},
+                                  {{"name", "BulletSpawnPoint"}, {"position", {0.75, 1.45, 0}}}})}}})}};
     hero = eng::SceneLoader::InstantiateJson(body);
     ASSERT_NE(hero, nullptr);
     Frames(1);

@@ -48,8 +48,8 @@ public:
 };
 
 TEST_F(GunKindsTest, RifleSkillFiresTwiceAsFastWithoutUsingAmmunition) {
-    auto* ak = dynamic_cast<game::CharacterAK*>(BuildHero({{"type", "CharacterAK"}, {"shootRate", 0.2}, {"magSize", 10}},
-                                                          Pool("Bullet_Rifle", 4)));
+    auto* ak = dynamic_cast<game::CharacterAK*>(
+        BuildHero({{"type", "CharacterAK"}, {"shootRate", 0.2}, {"magSize", 10}}, Pool("Bullet_Rifle", 4)));
     ASSERT_NE(ak, nullptr);
     ak->SetSkillFactor(5);
     ak->OnButtonSkill();
@@ -70,7 +70,8 @@ TEST_F(GunKindsTest, RifleSkillFiresTwiceAsFastWithoutUsingAmmunition) {
 }
 
 TEST_F(GunKindsTest, DualPistolsDoubleTheDamageWhileTheSkillRuns) {
-    auto* dually = dynamic_cast<game::CharacterDually*>(BuildHero({{"type", "CharacterDually"}, {"shootRate", 0.1}}, Pool("Bullet_Pistol", 4)));
+    auto* dually = dynamic_cast<game::CharacterDually*>(
+        BuildHero({{"type", "CharacterDually"}, {"shootRate", 0.1}}, Pool("Bullet_Pistol", 4)));
     ASSERT_NE(dually, nullptr);
     dually->SetDmg(40);
     dually->SetSkillFactor(1);
@@ -89,8 +90,8 @@ TEST_F(GunKindsTest, DualPistolsDoubleTheDamageWhileTheSkillRuns) {
 }
 
 TEST_F(GunKindsTest, ShotgunFansThreePelletsAndHealsAShareOfMaximumHP) {
-    auto* shotgun = dynamic_cast<game::CharacterShotgun*>(
-        BuildHero({{"type", "CharacterShotgun"}, {"recoil", 10}, {"shootRange", 7.5}}, Pool("Bullet_Pellet", 3, false)));
+    auto* shotgun = dynamic_cast<game::CharacterShotgun*>(BuildHero(
+        {{"type", "CharacterShotgun"}, {"recoil", 10}, {"shootRange", 7.5}}, Pool("Bullet_Pellet", 3, false)));
     ASSERT_NE(shotgun, nullptr);
     Shoot();
     auto pellets = Flying("PlayerBullet");
@@ -111,7 +112,9 @@ TEST_F(GunKindsTest, ShotgunFansThreePelletsAndHealsAShareOfMaximumHP) {
     EXPECT_EQ(Flying("PlayerBullet").size(), 3u);
     EXPECT_EQ(shotgun->AmmoInMag(), shotgun->magSize - 2);
 
-    struct Heal { int maxHP, healed; };
+    struct Heal {
+        int maxHP, healed;
+    };
     for (Heal h : {Heal{1000, 150}, Heal{333, 49}}) {
         stats->SetMaxHP(h.maxHP);
         stats->GetHit({}, h.maxHP / 2, 0, 0, false, PlayerStats::DEAD_CAUSE::Unidentified);
@@ -155,7 +158,8 @@ TEST_F(GunKindsTest, SniperSkillFiresOneFastRoundWithTheSkillDamage) {
 
 TEST_F(GunKindsTest, RocketRainDropsSeventeenRocketsAcrossTheHero) {
     Camera({20, 0, 0}, 5);
-    auto* rocket = dynamic_cast<game::CharacterRocket*>(BuildHero({{"type", "CharacterRocket"}}, Pool("RocketRain", 17), {20, 0, 0}));
+    auto* rocket = dynamic_cast<game::CharacterRocket*>(
+        BuildHero({{"type", "CharacterRocket"}}, Pool("RocketRain", 17), {20, 0, 0}));
     ASSERT_NE(rocket, nullptr);
     rocket->SetSkillFactor(60.5f);
     rocket->OnButtonSkill();
@@ -193,15 +197,18 @@ TEST_F(GunKindsTest, ElectricStrikeJumpsToTheNearestTargetWithinReach) {
     for (Case c : {Case{"3 units away, reach 5: both", 3, true}, Case{"6 units away: only the first", 6, false}}) {
         SCOPED_TRACE(c.name);
         auto* electro = dynamic_cast<game::CharacterElectro*>(BuildHero(
-            {{"type", "CharacterElectro"}, {"spreadRange", 5}, {"electricLine", "#bolt"}}, eng::Json::array(), {0, 0, 0},
-            eng::Json::array({{{"name", "Bolt"}, {"id", "bolt"}, {"components", eng::Json::array({{{"type", "LineRenderer"}}})}}})));
+            {{"type", "CharacterElectro"}, {"spreadRange", 5}, {"electricLine", "#bolt"}}, eng::Json::array(),
+            {0, 0, 0},
+            eng::Json::array(
+                {{{"name", "Bolt"}, {"id", "bolt"}, {"components", eng::Json::array({{{"type", "LineRenderer"}}})}}})));
         ASSERT_NE(electro, nullptr);
         electro->SetDmg(35);
         eng::GameObject* a = Target({5, -1, 0});
         eng::GameObject* b = Target({5 + c.secondFromFirst, -1, 0});
         Frames(1);
         Shoot();
-        EXPECT_EQ(electro->electricLine.Get()->positionCount(), c.secondStruck ? 3 : 2) << "the bolt runs on to the second target";
+        EXPECT_EQ(electro->electricLine.Get()->positionCount(), c.secondStruck ? 3 : 2)
+            << "the bolt runs on to the second target";
         Frames(6);
         EXPECT_TRUE(Dummy(a)->hits.empty()) << "the bolt builds up for 0.2 s first";
         EXPECT_GE(electro->electricLine.Get()->positionCount(), 2);
@@ -231,7 +238,8 @@ TEST_F(GunKindsTest, ElectricBoltWithNothingToStrikeRunsAlongTheFacingToTheFirst
     auto* electro = dynamic_cast<game::CharacterElectro*>(BuildHero(
         {{"type", "CharacterElectro"}, {"electricLine", "#bolt"}, {"ignorePlayerMask", eng::Json::array({"Ground"})}},
         eng::Json::array(), {0, 0, 0},
-        eng::Json::array({{{"name", "Bolt"}, {"id", "bolt"}, {"components", eng::Json::array({{{"type", "LineRenderer"}}})}}})));
+        eng::Json::array(
+            {{{"name", "Bolt"}, {"id", "bolt"}, {"components", eng::Json::array({{{"type", "LineRenderer"}}})}}})));
     ASSERT_NE(electro, nullptr);
     eng::GameObject* bystander = Target({6, -1, 0}, "Enemy", false); // not announced: not a target
     Shoot();
@@ -250,22 +258,34 @@ TEST_F(GunKindsTest, ElectricBoltWithNothingToStrikeRunsAlongTheFacingToTheFirst
 }
 
 TEST_F(GunKindsTest, FlamethrowerPointsItsFlamesAtTheTargetAndBurnsEnemiesInTheBox) {
-    eng::Json flame = {{"name", "Flame"}, {"id", "flame"}, {"position", {0.75, 1.45, 0}},
-                       {"components", eng::Json::array({{{"type", "ParticleSystem"}, {"emission", {{"rateOverTime", 0}}}}})},
-                       {"children", eng::Json::array({{{"name", "Core"}, {"components", eng::Json::array({{{"type", "ParticleSystem"},
-                                                                                                        {"emission", {{"rateOverTime", 80}}}}})}}})}};
-    auto* flamer = dynamic_cast<game::CharacterFlameThrower*>(BuildHero(
-        {{"type", "CharacterFlameThrower"}, {"flameFX", "#flame"}, {"attackCastDistance", 3}, {"attackCastSize", {1, 1}},
-         {"attackMask", eng::Json::array({"Enemy", "Default"})}, {"magSize", 3}},
-        eng::Json::array(), {0, 0, 0}, eng::Json::array({flame})));
+    eng::Json flame = {
+        {"name", "Flame"},
+        {"id", "flame"},
+        {"position", {0.75, 1.45, 0}},
+        {"components", eng::Json::array({{{"type", "ParticleSystem"}, {"emission", {{"rateOverTime", 0}}}}})},
+        {"children",
+         eng::Json::array(
+             {{{"name", "Core"},
+               {"components",
+                eng::Json::array({{{"type", "ParticleSystem"}, {"emission", {{"rateOverTime", 80}}}}})}}})}};
+    auto* flamer =
+        dynamic_cast<game::CharacterFlameThrower*>(BuildHero({{"type", "CharacterFlameThrower"},
+                                                              {"flameFX", "#flame"},
+                                                              {"attackCastDistance", 3},
+                                                              {"attackCastSize", {1, 1}},
+                                                              {"attackMask", eng::Json::array({"Enemy", "Default"})},
+                                                              {"magSize", 3}},
+                                                             eng::Json::array(), {0, 0, 0}, eng::Json::array({flame})));
     ASSERT_NE(flamer, nullptr);
     flamer->SetDmg(8);
-    eng::ParticleSystem* core = flamer->flameFX.Get()->transform().GetChild(0)->gameObject().GetComponent<eng::ParticleSystem>();
+    eng::ParticleSystem* core =
+        flamer->flameFX.Get()->transform().GetChild(0)->gameObject().GetComponent<eng::ParticleSystem>();
     EXPECT_EQ(core->emission.rateOverTime, 0) << "flames off at start";
 
     // Up and to the right at 30 degrees: the flame's forward runs along the line to the target.
     const eng::Vector3 spawn{0.75f, 1.45f, 0};
-    eng::GameObject* high = Target(spawn + eng::Vector3{std::cos(30 * kDeg), std::sin(30 * kDeg), 0} * 6 - eng::Vector3{0, 1, 0});
+    eng::GameObject* high =
+        Target(spawn + eng::Vector3{std::cos(30 * kDeg), std::sin(30 * kDeg), 0} * 6 - eng::Vector3{0, 1, 0});
     Frames(1);
     Shoot();
     eng::Vector3 forward = flamer->flameFX.Get()->transform().forward();
@@ -308,10 +328,13 @@ TEST_F(GunKindsTest, FlamethrowerPointsItsFlamesAtTheTargetAndBurnsEnemiesInTheB
 }
 
 TEST_F(GunKindsTest, GatlingSkillMakesEveryHitCostOneHP) {
-    eng::Json shield = {{"name", "Shield"}, {"id", "shield"}, {"active", false},
+    eng::Json shield = {{"name", "Shield"},
+                        {"id", "shield"},
+                        {"active", false},
                         {"components", eng::Json::array({{{"type", "ParticleSystem"}}})}};
-    auto* gatling = dynamic_cast<game::CharacterGatlingun*>(BuildHero(
-        {{"type", "CharacterGatlingun"}, {"shieldFX", "#shield"}}, Pool("Bullet_Gatling", 2), {0, 0, 0}, eng::Json::array({shield})));
+    auto* gatling = dynamic_cast<game::CharacterGatlingun*>(
+        BuildHero({{"type", "CharacterGatlingun"}, {"shieldFX", "#shield"}}, Pool("Bullet_Gatling", 2), {0, 0, 0},
+                  eng::Json::array({shield})));
     ASSERT_NE(gatling, nullptr);
     gatling->SetSkillFactor(2);
     gatling->OnButtonSkill();

@@ -21,10 +21,14 @@ struct Kind {
 };
 // The gun each hero's skill describes.
 const std::map<std::string, Kind> kHeroGuns = {
-    {"Ricky", {"CharacterAK", nullptr}},          {"Shorty", {"CharacterShotgun", nullptr}},
-    {"Snup", {"CharacterSniper", "BulletPiercing"}}, {"Hunt", {"CharacterDually", nullptr}},
-    {"Rockey", {"CharacterRocket", "RocketSkillBullet"}}, {"Gunnar", {"CharacterGatlingun", nullptr}},
-    {"Flamer", {"CharacterFlameThrower", "Molly"}}, {"Electric", {"CharacterElectro", nullptr}},
+    {"Ricky", {"CharacterAK", nullptr}},
+    {"Shorty", {"CharacterShotgun", nullptr}},
+    {"Snup", {"CharacterSniper", "BulletPiercing"}},
+    {"Hunt", {"CharacterDually", nullptr}},
+    {"Rockey", {"CharacterRocket", "RocketSkillBullet"}},
+    {"Gunnar", {"CharacterGatlingun", nullptr}},
+    {"Flamer", {"CharacterFlameThrower", "Molly"}},
+    {"Electric", {"CharacterElectro", nullptr}},
 };
 
 class HeroGunsTest : public WeaponFixture {
@@ -66,7 +70,8 @@ TEST_F(HeroGunsTest, EachModelCarriesItsGunWithPoolsForWhatItFires) {
             eng::GameObject* special = pool->GetPooledObject("PlayerSpecialBullet");
             ASSERT_NE(special, nullptr);
             bool found = false;
-            for (const auto& c : special->components()) found = found || std::string(c->TypeName()) == kind.specialBullet;
+            for (const auto& c : special->components())
+                found = found || std::string(c->TypeName()) == kind.specialBullet;
             EXPECT_TRUE(found) << kind.specialBullet;
         }
         engine.DestroyImmediate(m);

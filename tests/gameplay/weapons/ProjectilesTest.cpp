@@ -191,8 +191,8 @@ TEST_F(ProjectilesTest, FireBombBurstsIntoNinePatchesFannedOverEightyDegrees) {
 }
 
 TEST_F(ProjectilesTest, RainRocketStartingInACeilingPassesThroughAndBurstsBelow) {
-    Wall({0, 6, 0}, {10, 2}, "Ground");          // a ceiling from y = 5 to 7
-    Wall({0, -0.5f, 0}, {20, 1});               // the floor
+    Wall({0, 6, 0}, {10, 2}, "Ground"); // a ceiling from y = 5 to 7
+    Wall({0, -0.5f, 0}, {20, 1});       // the floor
     eng::GameObject* enemy = Target({0.5f, 0, 0}, "Enemy", false);
     eng::GameObject* go = eng::SceneLoader::Instantiate("RocketRain", nullptr, eng::Vector3{0, 6, 0});
     ASSERT_NE(go, nullptr);

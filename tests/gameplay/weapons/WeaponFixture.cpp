@@ -5,7 +5,8 @@
 
 namespace weapons_test {
 
-ENG_REGISTER_COMPONENT(WeaponDummyTarget, [](eng::Fields<WeaponDummyTarget>& f) { f("destroyOnHit", &WeaponDummyTarget::destroyOnHit); });
+ENG_REGISTER_COMPONENT(WeaponDummyTarget,
+                       [](eng::Fields<WeaponDummyTarget>& f) { f("destroyOnHit", &WeaponDummyTarget::destroyOnHit); });
 
 void WeaponDummyTarget::TakeDmg(int _dmg, int _knockbackForce, bool _grenade) {
     hits.push_back({_dmg, _knockbackForce, _grenade, eng::Time::time()});
@@ -18,35 +19,42 @@ void WeaponFixture::SetUp() {
     ASSERT_TRUE(Config::Open(engine));
     autoAttackBefore = Config::AutoAttack;
     Config::AutoAttack = false;
-    for (EventID id : {EventID::OnButtonAttack, EventID::OnButtonUpAttack, EventID::OnButtonSkill, EventID::OnButtonGrenade,
-                       EventID::UpdateAmmo, EventID::SkillCooldown, EventID::SkillCooldownTimer, EventID::Reload,
-                       EventID::GrenadeCooldown, EventID::GrenadeCooldownTimer})
+    for (EventID id :
+         {EventID::OnButtonAttack, EventID::OnButtonUpAttack, EventID::OnButtonSkill, EventID::OnButtonGrenade,
+          EventID::UpdateAmmo, EventID::SkillCooldown, EventID::SkillCooldownTimer, EventID::Reload,
+          EventID::GrenadeCooldown, EventID::GrenadeCooldownTimer})
         game::EventDispatcher::Instance().RegisterListener(
-            id, game::EventCallback::Lambda(this, [this, id](const game::EventPayload& p) { posted.push_back({id, p}); }));
+            id, game::EventCallback::Lambda(this, [this, id](const game::EventPayload& p) {
+                posted.push_back({id, p});
+            }));
 }
 
 void WeaponFixture::BuildLevel(int gameMode) {
     level = eng::SceneLoader::InstantiateJson(
-        eng::Json::parse(R"({"name": "Level", "components": [{"type": "GameManager", "m_GameMode": )" + std::to_string(gameMode) + "}]}"));
+        eng::Json::parse(R"({"name": "Level", "components": [{"type": "GameManager", "m_GameMode": )" +
+                         std::to_string(gameMode) + "}]}"));
     ASSERT_NE(level, nullptr);
     Frames(1);
     gm = GameManager::Instance.Get();
     ASSERT_NE(gm, nullptr);
 }
 
-game::Character* WeaponFixture::BuildHero(const eng::Json& gunJson, const eng::Json& pool, eng::Vector3 at, const eng::Json& extraChildren,
-                                          int maxHP) {
-    eng::Json modelJson = {{"name", "Model"},
-                           {"components", eng::Json::array({gunJson, {{"type", "ObjectPooler"}, {"itemsToPool", pool}}})},
-                           {"children", eng::Json::array({{{"name", "DefaultTarget"}, {"position", {3, 1.45, 0}}},
-                                                          {{"name", "BulletSpawnPoint"}, {"position", {0.75, 1.45, 0}}}})}};
+game::Character* WeaponFixture::BuildHero(const eng::Json& gunJson, const eng::Json& pool, eng::Vector3 at,
+                                          const eng::Json& extraChildren, int maxHP) {
+    eng::Json modelJson = {
+        {"name", "Model"},
+        {"components", eng::Json::array({gunJson, {{"type", "ObjectPooler"}, {"itemsToPool", pool}}})},
+        {"children",
+         eng::Json::array({{{"name", "DefaultTarget"}, {"position", {3, 1.45, 0}}},
+                           {{"name", "BulletSpawnPoint"}, {"position", {0.75, 1.45, 0}}}})}};
     for (const auto& c : extraChildren) modelJson["children"].push_back(c);
     eng::Json body = {{"name", "Hero"},
                       {"tag", "Player"},
                       {"layer", "Player"},
                       {"position", {at.x, at.y, at.z}},
-                      {"components", eng::Json::array({{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
-                                                       {{"type", "PlayerStats"}, {"maxHP", maxHP}}})},
+                      {"components",
+                       eng::Json::array({{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
+                                         {{"type", "PlayerStats"}, {"maxHP", maxHP}}})},
                       {"children", eng::Json::array({modelJson})}};
     hero = eng::SceneLoader::InstantiateJson(body);
     if (!hero) return nullptr;
@@ -61,24 +69,31 @@ game::Character* WeaponFixture::BuildHero(const eng::Json& gunJson, const eng::J
 
 eng::GameObject* WeaponFixture::Target(eng::Vector3 at, const std::string& tag, bool announce, eng::Vector2 size,
                                        const std::string& layer, bool receiver, bool trigger) {
-    eng::Json comps = eng::Json::array({{{"type", "BoxCollider2D"}, {"size", {size.x, size.y}}, {"offset", {0, size.y / 2}},
-                                         {"isTrigger", trigger}}});
+    eng::Json comps = eng::Json::array(
+        {{{"type", "BoxCollider2D"}, {"size", {size.x, size.y}}, {"offset", {0, size.y / 2}}, {"isTrigger", trigger}}});
     if (receiver) comps.push_back({{"type", "WeaponDummyTarget"}});
-    eng::Json j = {{"name", "Target"}, {"tag", tag}, {"layer", layer}, {"position", {at.x, at.y, at.z}}, {"components", comps},
-                   {"children", eng::Json::array({{{"name", "Center"}, {"position", {0, 1, 0}}}})}};
+    eng::Json j = {
+        {"name", "Target"},    {"tag", tag},
+        {"layer", layer},      {"position", {at.x, at.y, at.z}},
+        {"components", comps}, {"children", eng::Json::array({{{"name", "Center"}, {"position", {0, 1, 0}}}})}};
     eng::GameObject* t = eng::SceneLoader::InstantiateJson(j);
     if (announce) game::EventDispatcher::Instance().PostEvent(EventID::TargetAppeared, CenterOf(t));
     return t;
 }
 
 eng::GameObject* WeaponFixture::Wall(eng::Vector3 centre, eng::Vector2 size, const std::string& tag) {
-    eng::Json j = {{"name", "Wall"}, {"tag", tag}, {"layer", "Ground"}, {"position", {centre.x, centre.y, 0}},
+    eng::Json j = {{"name", "Wall"},
+                   {"tag", tag},
+                   {"layer", "Ground"},
+                   {"position", {centre.x, centre.y, 0}},
                    {"components", eng::Json::array({{{"type", "BoxCollider2D"}, {"size", {size.x, size.y}}}})}};
     return eng::SceneLoader::InstantiateJson(j);
 }
 
 eng::GameObject* WeaponFixture::Camera(eng::Vector3 at, float orthographicSize) {
-    eng::Json j = {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", {at.x, at.y, -10}},
+    eng::Json j = {{"name", "Main Camera"},
+                   {"tag", "MainCamera"},
+                   {"position", {at.x, at.y, -10}},
                    {"components", eng::Json::array({{{"type", "Camera"}, {"orthographicSize", orthographicSize}}})}};
     return eng::SceneLoader::InstantiateJson(j);
 }

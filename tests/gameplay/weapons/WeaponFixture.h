@@ -73,12 +73,14 @@ public:
     void BuildLevel(int gameMode = 0);
     // The hero at `at` facing right, whose model carries `gun` (a component description) with a pool of
     // `pool` (items of ObjectPooler) and `extraChildren` under the model. Runs the frames that start it.
-    game::Character* BuildHero(const eng::Json& gun, const eng::Json& pool = eng::Json::array(), eng::Vector3 at = {0, 0, 0},
-                               const eng::Json& extraChildren = eng::Json::array(), int maxHP = 1000);
+    game::Character* BuildHero(const eng::Json& gun, const eng::Json& pool = eng::Json::array(),
+                               eng::Vector3 at = {0, 0, 0}, const eng::Json& extraChildren = eng::Json::array(),
+                               int maxHP = 1000);
     // A stub target: a box collider `size` tagged `tag` on layer `layer` with its aim point "Center" one
     // unit above its origin; `announce` posts the aim point as a visible target.
-    eng::GameObject* Target(eng::Vector3 at, const std::string& tag = "Enemy", bool announce = true, eng::Vector2 size = {1, 2},
-                            const std::string& layer = "Enemy", bool receiver = true, bool trigger = false);
+    eng::GameObject* Target(eng::Vector3 at, const std::string& tag = "Enemy", bool announce = true,
+                            eng::Vector2 size = {1, 2}, const std::string& layer = "Enemy", bool receiver = true,
+                            bool trigger = false);
     static eng::Transform* CenterOf(eng::GameObject* t) { return t->transform().Find("Center"); }
     static WeaponDummyTarget* Dummy(eng::GameObject* t) { return t->GetComponent<WeaponDummyTarget>(); }
     // A solid box tagged "Ground" on the "Ground" layer.
@@ -101,8 +103,8 @@ public:
 
     double step;
     fs::path root = MakeTempDir();
-    eng::Engine engine{{.headless = true, .headlessStep = step, .dataDir = GAME_SOURCE_DIR "/data",
-                        .userDataDir = root.string()}};
+    eng::Engine engine{
+        {.headless = true, .headlessStep = step, .dataDir = GAME_SOURCE_DIR "/data", .userDataDir = root.string()}};
     std::vector<Posted> posted;
     bool autoAttackBefore = false;
     eng::GameObject* level = nullptr;

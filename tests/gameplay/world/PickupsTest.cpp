@@ -22,7 +22,8 @@ protected:
         Config::AutoAttack = false; // the gun would shoot the crate on its own
         // The level controller with its pool (the heal numbers), a camera (what is on screen), floor, hero.
         level = eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"prefab": "LevelManager"})"));
-        eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
+        eng::SceneLoader::InstantiateJson(
+            eng::Json::parse(R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
             "components": [{"type": "Camera", "orthographicSize": 5}]})"));
         Floor(-50, 50, 0);
         body = eng::SceneLoader::Instantiate("PlayerBody", nullptr, eng::Vector3{0, 0, 0});
@@ -39,7 +40,9 @@ protected:
         eng::SceneLoader::InstantiateJson(collector, &body->transform());
         Settle();
     }
-    eng::GameObject* Place(const char* prefab, eng::Vector3 at) { return eng::SceneLoader::Instantiate(prefab, nullptr, at); }
+    eng::GameObject* Place(const char* prefab, eng::Vector3 at) {
+        return eng::SceneLoader::Instantiate(prefab, nullptr, at);
+    }
     // The heal numbers on show, as their texts.
     std::vector<std::string> HealNumbers() const {
         std::vector<std::string> out;
@@ -50,7 +53,11 @@ protected:
     }
     static std::vector<eng::GameObject*> Dropped(const char* name) {
         std::vector<eng::GameObject*> out;
-        eng::Engine::Get().ForEachObject([&](eng::GameObject& go) { if (go.name() == name) out.push_back(&go); }, true);
+        eng::Engine::Get().ForEachObject(
+            [&](eng::GameObject& go) {
+                if (go.name() == name) out.push_back(&go);
+            },
+            true);
         return out;
     }
 };
@@ -66,7 +73,10 @@ TEST_F(PickupsTest, AHealPickupFliesToTheHeroAndHealsAFractionOfItsMaximum) {
     EXPECT_FALSE(heal->GetComponent<game::ItemHeal>()->collector());
 
     heal->transform().SetPosition({1.5f, 0.5f, 0});
-    ASSERT_TRUE([&] { for (int i = 0; i < 120 && heal->activeSelf(); ++i) engine.RunFrame(); return !heal->activeSelf(); }());
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 120 && heal->activeSelf(); ++i) engine.RunFrame();
+        return !heal->activeSelf();
+    }());
     EXPECT_EQ(stats->CurrentHP(), 200) << "60 heals, capped at the maximum";
     EXPECT_EQ(HealNumbers(), std::vector<std::string>{"60"});
 }

@@ -19,8 +19,9 @@ const std::string kReward = "fedcba9876543210";
 
 TEST(AdSettings, TakesWellFormedValuesAndLeavesTheRestOutWithoutSayingThem) {
     ServicesWorld w;
-    const auto settings = nlohmann::json::parse(R"({"adSdkKey": ")" + kKey + R"(", "interstitialAdId": ")" + kInterstitial +
-                                                R"(", "rewardAdId": "not-hex-but-secret", "bannerAdId": 42})");
+    const auto settings =
+        nlohmann::json::parse(R"({"adSdkKey": ")" + kKey + R"(", "interstitialAdId": ")" + kInterstitial +
+                              R"(", "rewardAdId": "not-hex-but-secret", "bannerAdId": 42})");
     const game::AdSettings s = game::AdSettings::FromJson(settings);
     EXPECT_EQ(s.adSdkKey, kKey);
     EXPECT_EQ(s.interstitialAdId, kInterstitial);
@@ -31,7 +32,12 @@ TEST(AdSettings, TakesWellFormedValuesAndLeavesTheRestOutWithoutSayingThem) {
 }
 
 TEST(AdSettings, TheStandInAnswersAsTheSettingsAndThenTheCommandLineSay) {
-    struct Case { const char* settings; const char* commandLine; AdFill fill; bool fromThread; };
+    struct Case {
+        const char* settings;
+        const char* commandLine;
+        AdFill fill;
+        bool fromThread;
+    };
     const Case cases[] = {
         {"{}", "", AdFill::Fill, false},
         {R"({"adStandIn": "none", "adNotificationsFromThread": true})", "", AdFill::None, true},
@@ -50,8 +56,8 @@ TEST(AdSettings, TheStandInAnswersAsTheSettingsAndThenTheCommandLineSay) {
 
 TEST(AdSettings, AWholeAdRunLogsNeitherTheKeyNorTheUnitIds) {
     ServicesWorld w;
-    std::ofstream(w.root / "settings.json") << R"({"adSdkKey": ")" + kKey + R"(", "interstitialAdId": ")" + kInterstitial +
-                                                   R"(", "rewardAdId": ")" + kReward + R"(", "adSeconds": 1})";
+    std::ofstream(w.root / "settings.json") << R"({"adSdkKey": ")" + kKey + R"(", "interstitialAdId": ")" +
+            kInterstitial + R"(", "rewardAdId": ")" + kReward + R"(", "adSeconds": 1})";
     game::ConfigureAdStandIn(*w.engine, nlohmann::json::parse(std::ifstream(w.root / "settings.json")), "");
     AdsManager* ads = w.engine->CreateGameObject("AdsManager")->AddComponent<AdsManager>();
     w.Seconds(2);

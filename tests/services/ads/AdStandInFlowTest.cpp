@@ -146,8 +146,9 @@ TEST(AdStandInFlow, RevenueIsReportedInFullWithAPointWhateverTheLocale) {
         ASSERT_FALSE(impression.is_null()) << "sent before analytics is initialised";
         std::vector<std::string> keys;
         for (auto it = impression.begin(); it != impression.end(); ++it) keys.push_back(it.key());
-        EXPECT_EQ(keys, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "currency", "value",
-                                                  "placement", "country_code", "ad_format"}));
+        EXPECT_EQ(keys,
+                  (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "currency", "value",
+                                            "placement", "country_code", "ad_format"}));
         EXPECT_EQ(impression["ad_platform"], "standinmediation");
         EXPECT_EQ(impression["ad_source"], "StandInNetwork");
         EXPECT_EQ(impression["currency"], "USD");
@@ -165,8 +166,9 @@ TEST(AdStandInFlow, RevenueIsReportedInFullWithAPointWhateverTheLocale) {
         EXPECT_DOUBLE_EQ(report["revenue"].get<double>(), 0.0213);
         std::vector<std::string> params;
         for (auto it = report["parameters"].begin(); it != report["parameters"].end(); ++it) params.push_back(it.key());
-        EXPECT_EQ(params, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "placement",
-                                                    "value", "currentcy"}));
+        EXPECT_EQ(params,
+                  (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "placement",
+                                            "value", "currentcy"}));
         EXPECT_EQ(report["parameters"]["value"], "0.0213");
         EXPECT_EQ(report["parameters"]["currentcy"], "USD");
         EXPECT_EQ(report["parameters"]["ad_format"], "REWARDED");

@@ -26,18 +26,32 @@ TEST(AppOpenGateTest, EachGateHoldsTheAdBack) {
     };
     const Case cases[] = {
         {"every gate passes", [](AppOpenSituation&) {}, AppOpenDecision::Show},
-        {"switch off writes the line and keeps the ad", [](AppOpenSituation& s) { s.appOpenEnabled = false; }, AppOpenDecision::Disabled},
+        {"switch off writes the line and keeps the ad", [](AppOpenSituation& s) { s.appOpenEnabled = false; },
+         AppOpenDecision::Disabled},
         {"an app-open ad already showing", [](AppOpenSituation& s) { s.adShowing = true; }, AppOpenDecision::HoldBack},
         {"level index 1", [](AppOpenSituation& s) { s.currentLevel = 1; }, AppOpenDecision::HoldBack},
         {"level index 2 passes", [](AppOpenSituation& s) { s.currentLevel = 2; }, AppOpenDecision::Show},
         {"no-ads entitlement", [](AppOpenSituation& s) { s.noAds = true; }, AppOpenDecision::HoldBack},
-        {"19.9 s after an interstitial", [](AppOpenSituation& s) { s.sinceInterstitial = 19.9; }, AppOpenDecision::HoldBack},
-        {"exactly 20 s after an interstitial", [](AppOpenSituation& s) { s.sinceInterstitial = 20; }, AppOpenDecision::Show},
+        {"19.9 s after an interstitial", [](AppOpenSituation& s) { s.sinceInterstitial = 19.9; },
+         AppOpenDecision::HoldBack},
+        {"exactly 20 s after an interstitial", [](AppOpenSituation& s) { s.sinceInterstitial = 20; },
+         AppOpenDecision::Show},
         {"29 s after a rewarded ad", [](AppOpenSituation& s) { s.sinceReward = 29; }, AppOpenDecision::HoldBack},
-        {"10 s after the last app-open ad", [](AppOpenSituation& s) { s.sinceAppOpen = 10; }, AppOpenDecision::HoldBack},
+        {"10 s after the last app-open ad", [](AppOpenSituation& s) { s.sinceAppOpen = 10; },
+         AppOpenDecision::HoldBack},
         {"no usable ad loads one", [](AppOpenSituation& s) { s.adAvailable = false; }, AppOpenDecision::Load},
-        {"no usable ad on an early level still loads", [](AppOpenSituation& s) { s.adAvailable = false; s.currentLevel = 0; }, AppOpenDecision::Load},
-        {"no usable ad with no-ads loads nothing", [](AppOpenSituation& s) { s.adAvailable = false; s.noAds = true; }, AppOpenDecision::HoldBack},
+        {"no usable ad on an early level still loads",
+         [](AppOpenSituation& s) {
+             s.adAvailable = false;
+             s.currentLevel = 0;
+         },
+         AppOpenDecision::Load},
+        {"no usable ad with no-ads loads nothing",
+         [](AppOpenSituation& s) {
+             s.adAvailable = false;
+             s.noAds = true;
+         },
+         AppOpenDecision::HoldBack},
     };
     for (const Case& c : cases) {
         AppOpenSituation s = Clear();

@@ -45,13 +45,12 @@ TEST(InterstitialGates, ShowOnlyPastEveryGate) {
         ads.ShowInterstitialAd();
         w.Frames(1);
         EXPECT_EQ(w.ads->shows[AdKind::Interstitial], c.shows ? 1 : 0);
-        const std::vector<std::string> expected =
-            c.shows ? std::vector<std::string>{"af_inters_ad_eligible", "af_inters_displayed"} : std::vector<std::string>{};
+        const std::vector<std::string> expected = c.shows
+            ? std::vector<std::string>{"af_inters_ad_eligible", "af_inters_displayed"}
+            : std::vector<std::string>{};
         EXPECT_EQ(w.AttributionEvents(), expected) << "a gated request logs nothing";
         EXPECT_EQ(results, 0) << "no result before the ad closes, and none for a gated request";
-        if (c.shows) {
-            EXPECT_EQ(ads.lastInterstitialTime, w.now);
-        }
+        if (c.shows) { EXPECT_EQ(ads.lastInterstitialTime, w.now); }
     }
 }
 

@@ -23,18 +23,19 @@ namespace {
 struct BootWorld : ServicesWorld {
     BootWorld() {
         engine->SetBuildList({"Splash", "Main", "Level 0", "Level 1", "Level 10"});
-        engine->SetSceneBuilder([](const std::string& name, int index, std::string& error) -> std::unique_ptr<eng::Scene> {
-            auto scene = std::make_unique<eng::Scene>(name, index);
-            if (name != "Splash") return scene;
-            const auto objects = eng::Json::parse(R"([
+        engine->SetSceneBuilder(
+            [](const std::string& name, int index, std::string& error) -> std::unique_ptr<eng::Scene> {
+                auto scene = std::make_unique<eng::Scene>(name, index);
+                if (name != "Splash") return scene;
+                const auto objects = eng::Json::parse(R"([
                 {"name": "AnalyticsManager", "components": [{"type": "AnalyticsManager"}, {"type": "AnalyticsAuthentication"}]},
                 {"name": "AdsManager", "components": [{"type": "AdsManager"}]},
                 {"name": "SocialSdkManager", "components": [{"type": "SocialSdkManager"}]}
             ])");
-            std::vector<eng::GameObject*> roots;
-            if (!eng::SceneLoader::BuildObjects(objects, *scene, nullptr, "Splash", roots, error)) return nullptr;
-            return scene;
-        });
+                std::vector<eng::GameObject*> roots;
+                if (!eng::SceneLoader::BuildObjects(objects, *scene, nullptr, "Splash", roots, error)) return nullptr;
+                return scene;
+            });
     }
     std::string Active() const { return engine->activeScene() ? engine->activeScene()->name() : ""; }
     // Loads the start scene and runs until another scene is active (or the time is up).
@@ -48,7 +49,11 @@ struct BootWorld : ServicesWorld {
 };
 
 TEST(Boot, PlaysLevelZeroUntilANormalLevelIsClearedThenStartsInTheMenu) {
-    struct Case { int unlocked; int map; const char* scene; };
+    struct Case {
+        int unlocked;
+        int map;
+        const char* scene;
+    };
     const Case cases[] = {{0, 0, "Level 0"}, {1, 0, "Main"}, {7, 1, "Main"}, {0, 1, "Level 10"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -81,7 +86,8 @@ TEST(BootMends, WithoutItsDependenciesTheGameStillStartsWithAnalyticsOff) {
 
 TEST(RemoteConfiguration, FetchedValuesOverwriteTheTunables) {
     BootWorld w;
-    w.WriteRemoteConfig(R"({"MIN_LEVEL_SHOW_AD": 2, "AD_COOLDOWN_AFTER_INTERSTITIAL": 45, "AD_COOLDOWN_AFTER_REWARD": 50,
+    w.WriteRemoteConfig(
+        R"({"MIN_LEVEL_SHOW_AD": 2, "AD_COOLDOWN_AFTER_INTERSTITIAL": 45, "AD_COOLDOWN_AFTER_REWARD": 50,
         "MIN_LEVEL_REQUIRE_CONNECTION": 12, "SHOW_BANNER": true, "APP_OPEN_ADS": true, "resume_ads": true,
         "rating_popup": false, "rating_location": 8, "unrelated": "x"})");
     w.Boot();

@@ -88,8 +88,8 @@ TEST_F(CloudSaveTest, FirstSignInWithoutCloudCopySavesTheTenKeys) {
     device.Start();
     device.SignIn();
     const eng::sdk::CloudRecord record = CloudFile();
-    for (const char* key : {"Gold", "Gem", "UnlockedLevelNormal", "UnlockedLevelHard", "UnlockedLevelHell", "Characters",
-                            "NormalLevels", "HardLevels", "HellLevels", "DataTime"})
+    for (const char* key : {"Gold", "Gem", "UnlockedLevelNormal", "UnlockedLevelHard", "UnlockedLevelHell",
+                            "Characters", "NormalLevels", "HardLevels", "HellLevels", "DataTime"})
         EXPECT_TRUE(record.count(key)) << key;
     EXPECT_EQ(record.at("Gold"), "300");
     EXPECT_EQ(record.at("HardLevels"), "[]");
@@ -177,7 +177,8 @@ TEST_F(CloudSaveTest, DamagedCloudRecordIsNotApplied) {
         device.SignIn();
         EXPECT_EQ(Config::GOLD.Get() == 900, c.applied);
         EXPECT_EQ(Config::FRESH.Get(), !c.applied) << "a fresh device that could not restore stays fresh";
-        EXPECT_EQ(CloudFile().count("Gold") ? CloudFile().at("Gold") : "", record.count("Gold") ? record.at("Gold") : "")
+        EXPECT_EQ(CloudFile().count("Gold") ? CloudFile().at("Gold") : "",
+                  record.count("Gold") ? record.at("Gold") : "")
             << "a fresh device never writes over a damaged cloud copy";
     }
 }

@@ -24,7 +24,10 @@ protected:
         eng::Engine::Get().DestroyImmediate(&ui.gameObject());
         return posts;
     }
-    int LoginQuestProgress() { return game::Config::DailyQuestConfig::FromJson(Config::GetDailyQuest(game::GameConst::DailyQuestType::Login))->Loot; }
+    int LoginQuestProgress() {
+        return game::Config::DailyQuestConfig::FromJson(Config::GetDailyQuest(game::GameConst::DailyQuestType::Login))
+            ->Loot;
+    }
     static game::DateTime At(const char* text) { return dt::Parse(text).value(); }
 };
 
@@ -55,9 +58,7 @@ TEST_F(DailyCheckTest, ResetsOnANewDayOnly) {
         EXPECT_EQ(Config::GOLD_ADS_COUNT.Get(), c.reset ? 0 : 4);
         EXPECT_EQ(LoginQuestProgress(), c.reset ? 1 : 0);
         // What is stored reads back through the codec as the start's "now".
-        if (c.reset) {
-            EXPECT_EQ(dt::Parse(Config::LOGIN_DATE.Get()), now);
-        }
+        if (c.reset) { EXPECT_EQ(dt::Parse(Config::LOGIN_DATE.Get()), now); }
     }
 }
 

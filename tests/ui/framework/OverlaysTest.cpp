@@ -15,7 +15,8 @@ namespace uiroot {
 namespace {
 
 // A screen with two buttons: the tutorial's target on the left, another one on the right.
-const std::string kButtons = R"(,{"name": "Buttons", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+const std::string kButtons =
+    R"(,{"name": "Buttons", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
     "children": [
       {"name": "Target", "components": [{"type": "RectTransform", "anchoredPosition": [-400, 0], "sizeDelta": [240, 120]},
                                         {"type": "Image", "sprite": "RoundedBox"}, {"type": "Button"}]},
@@ -37,8 +38,12 @@ protected:
         eng::Engine::Get().GetService<eng::UiService>().UpdateCanvases();
         return eng::EventSystem::Raycast(at);
     }
-    eng::Vector2 SizeOf(game::UIManager& ui, const char* path) { return Find(ui, path)->GetComponent<eng::RectTransform>()->sizeDelta(); }
-    eng::Vector3 WorldOf(game::UIManager& ui, const char* path) { return Find(ui, path)->GetComponent<eng::RectTransform>()->position(); }
+    eng::Vector2 SizeOf(game::UIManager& ui, const char* path) {
+        return Find(ui, path)->GetComponent<eng::RectTransform>()->sizeDelta();
+    }
+    eng::Vector3 WorldOf(game::UIManager& ui, const char* path) {
+        return Find(ui, path)->GetComponent<eng::RectTransform>()->position();
+    }
 };
 
 TEST_F(OverlaysTest, ASecondNoticeReplacesTheTextAndRestartsTheToast) {
@@ -165,7 +170,8 @@ TEST_F(OverlaysTest, BannersSwitchOffAfterTheirTimeEvenWhilePaused) {
         EXPECT_EQ(graphic->state()->GetCurrent(0)->animation()->name, c.animation);
         // Its caption, where it has captions: the one named after the animation.
         for (eng::Transform* caption : Find(ui, c.object)->transform().children())
-            EXPECT_EQ(caption->gameObject().activeSelf(), caption->gameObject().name() == c.animation) << caption->gameObject().name();
+            EXPECT_EQ(caption->gameObject().activeSelf(), caption->gameObject().name() == c.animation)
+                << caption->gameObject().name();
         Seconds(c.offAfter - 0.1);
         EXPECT_TRUE(Shown(ui, c.object));
         Seconds(0.2);
@@ -178,7 +184,8 @@ TEST_F(OverlaysTest, MissionSuccessPlaysTheConfettiItHasAndGoesAfterThreeSeconds
     game::UIManager& ui = Root();
     auto playing = [&] {
         int n = 0;
-        for (auto* p : ui.missionSuccess->GetComponentsInChildren<eng::UIParticle>(true)) n += p->isEmitting() || p->particleCount() > 0;
+        for (auto* p : ui.missionSuccess->GetComponentsInChildren<eng::UIParticle>(true))
+            n += p->isEmitting() || p->particleCount() > 0;
         return n;
     };
     ui.PlayMissionSuccess();

@@ -47,23 +47,53 @@ struct ProtocolCase {
 TEST_F(ScreenRegistryTest, ProtocolHidesAndSoundsByMapAndAnimation) {
     using V = std::vector<std::string>;
     const std::vector<ProtocolCase> cases = {
-        {"popup shown plainly hides the other popup", [](game::UIManager& ui) { Access::ShowPopup<PopupA>(ui, false); },
-         {"PopupA", "PanelA", "PanelB"}, V{"PopupOpen"}},
-        {"popup shown with animation hides the other popup", [](game::UIManager& ui) { Access::ShowPopup<PopupA>(ui, true); },
-         {"PopupA", "PanelA", "PanelB"}, V{"PopupOpen"}},
-        {"popup hidden plainly, silently", [](game::UIManager& ui) { Access::HidePopup<PopupB>(ui, false); }, {"PanelA", "PanelB"}, V{}},
-        {"popup hidden with animation, silently", [](game::UIManager& ui) { Access::HidePopup<PopupB>(ui, true); }, {"PanelA", "PanelB"}, V{}},
-        {"panel shown plainly replaces every panel", [](game::UIManager& ui) { Access::ShowPanel<PanelA>(ui, false); },
-         {"PopupB", "PanelA"}, V{"PopupOpen"}},
-        {"panel shown with animation stacks", [](game::UIManager& ui) { Access::ShowPanel<PanelA>(ui, true); },
-         {"PopupB", "PanelA", "PanelB"}, V{"PopupOpen"}},
-        {"panel hidden plainly", [](game::UIManager& ui) { Access::HidePanel<PanelB>(ui, false); }, {"PopupB", "PanelA"}, V{"PopupClose"}},
-        {"panel hidden with animation", [](game::UIManager& ui) { Access::HidePanel<PanelB>(ui, true); }, {"PopupB", "PanelA"}, V{"PopupClose"}},
-        {"hiding a panel that is not shown still sounds", [](game::UIManager& ui) { Access::HidePanel<PanelA>(ui, true); Access::HidePanel<PanelA>(ui, false); },
-         {"PopupB", "PanelB"}, V{"PopupClose", "PopupClose"}},
-        {"toggling a shown popup hides it, silently", [](game::UIManager& ui) { ui.TogglePopup<PopupB>(); }, {"PanelB"}, V{}},
-        {"toggling a hidden popup shows it over the other", [](game::UIManager& ui) { ui.TogglePopup<PopupA>(); },
-         {"PopupA", "PopupB", "PanelB"}, V{}},
+        {"popup shown plainly hides the other popup",
+         [](game::UIManager& ui) { Access::ShowPopup<PopupA>(ui, false); },
+         {"PopupA", "PanelA", "PanelB"},
+         V{"PopupOpen"}},
+        {"popup shown with animation hides the other popup",
+         [](game::UIManager& ui) { Access::ShowPopup<PopupA>(ui, true); },
+         {"PopupA", "PanelA", "PanelB"},
+         V{"PopupOpen"}},
+        {"popup hidden plainly, silently",
+         [](game::UIManager& ui) { Access::HidePopup<PopupB>(ui, false); },
+         {"PanelA", "PanelB"},
+         V{}},
+        {"popup hidden with animation, silently",
+         [](game::UIManager& ui) { Access::HidePopup<PopupB>(ui, true); },
+         {"PanelA", "PanelB"},
+         V{}},
+        {"panel shown plainly replaces every panel",
+         [](game::UIManager& ui) { Access::ShowPanel<PanelA>(ui, false); },
+         {"PopupB", "PanelA"},
+         V{"PopupOpen"}},
+        {"panel shown with animation stacks",
+         [](game::UIManager& ui) { Access::ShowPanel<PanelA>(ui, true); },
+         {"PopupB", "PanelA", "PanelB"},
+         V{"PopupOpen"}},
+        {"panel hidden plainly",
+         [](game::UIManager& ui) { Access::HidePanel<PanelB>(ui, false); },
+         {"PopupB", "PanelA"},
+         V{"PopupClose"}},
+        {"panel hidden with animation",
+         [](game::UIManager& ui) { Access::HidePanel<PanelB>(ui, true); },
+         {"PopupB", "PanelA"},
+         V{"PopupClose"}},
+        {"hiding a panel that is not shown still sounds",
+         [](game::UIManager& ui) {
+             Access::HidePanel<PanelA>(ui, true);
+             Access::HidePanel<PanelA>(ui, false);
+         },
+         {"PopupB", "PanelB"},
+         V{"PopupClose", "PopupClose"}},
+        {"toggling a shown popup hides it, silently",
+         [](game::UIManager& ui) { ui.TogglePopup<PopupB>(); },
+         {"PanelB"},
+         V{}},
+        {"toggling a hidden popup shows it over the other",
+         [](game::UIManager& ui) { ui.TogglePopup<PopupA>(); },
+         {"PopupA", "PopupB", "PanelB"},
+         V{}},
     };
     for (const ProtocolCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,7 +102,8 @@ TEST_F(ScreenRegistryTest, ProtocolHidesAndSoundsByMapAndAnimation) {
         // Before: popup B, and panel B opened with its animation (panel A stays closed for the toggle cases).
         Access::ShowPopup<PopupB>(ui, false);
         Access::ShowPanel<PanelB>(ui, true);
-        if (std::string(c.what).find("toggl") == std::string::npos && std::string(c.what).find("not shown") == std::string::npos)
+        if (std::string(c.what).find("toggl") == std::string::npos &&
+            std::string(c.what).find("not shown") == std::string::npos)
             Access::ShowPanel<PanelA>(ui, true);
         Seconds(1);
         ASSERT_FALSE(Visible(ui).count("MainA"));
@@ -91,11 +122,11 @@ TEST_F(ScreenRegistryTest, ShownFlagFollowsTheOperationAtOnce) {
     Frames(2);
     auto* popup = Find(ui, "PopupA")->GetComponent<PopupA>();
     Access::ShowPopup<PopupA>(ui, true);
-    EXPECT_TRUE(popup->_isActive);                  // while its in-delay still waits
+    EXPECT_TRUE(popup->_isActive); // while its in-delay still waits
     EXPECT_FALSE(popup->gameObject().activeSelf());
     Seconds(1);
     Access::HidePopup<PopupA>(ui, true);
-    EXPECT_FALSE(popup->_isActive);                 // while its out-tween still plays
+    EXPECT_FALSE(popup->_isActive); // while its out-tween still plays
     EXPECT_TRUE(popup->gameObject().activeSelf());
     Seconds(1);
     EXPECT_FALSE(popup->gameObject().activeSelf());
@@ -120,7 +151,8 @@ TEST_F(ScreenRegistryTest, APopupHiddenDuringItsInDelayDoesNotComeBackOverTheNex
 TEST_F(ScreenRegistryTest, RegistersPlacedScreensOnceAndMakesTheOthersFromTheirPrefabs) {
     // WinPanel is placed under the canvas; LosePanel comes from its prefab; an unknown prefab, a template
     // without a screen and a second screen of one class are not registered.
-    const std::string placedWin = R"(,{"name": "WinPanel", "components": [{"type": "RectTransform"}, {"type": "WinPanel", "style": "Panel"}]},
+    const std::string placedWin =
+        R"(,{"name": "WinPanel", "components": [{"type": "RectTransform"}, {"type": "WinPanel", "style": "Panel"}]},
         {"name": "PanelA2", "components": [{"type": "RectTransform"}, {"type": "PanelA", "style": "Panel"}]},
         {"name": "NoScreen", "components": [{"type": "RectTransform"}]})";
     game::UIManager& ui = BuildRoot(placedWin, R"(, "WinPanel", "LosePanel", "NoSuchPrefab", "NoScreen", "PanelA2")");
@@ -138,7 +170,8 @@ TEST_F(ScreenRegistryTest, RegistersPlacedScreensOnceAndMakesTheOthersFromTheirP
     EXPECT_EQ(Logged("\"NoSuchPrefab\" has no BasePanel"), 1);
 
     // Both end screens answer the wrappers; every registered screen started hidden.
-    for (const char* name : {"WinPanel", "LosePanel", "PanelA2", "PopupA", "MainA"}) EXPECT_FALSE(Shown(ui, name)) << name;
+    for (const char* name : {"WinPanel", "LosePanel", "PanelA2", "PopupA", "MainA"})
+        EXPECT_FALSE(Shown(ui, name)) << name;
     ui.ShowWinPanel(false);
     EXPECT_TRUE(Shown(ui, "WinPanel"));
     ui.ShowLosePanel(false);
@@ -148,13 +181,15 @@ TEST_F(ScreenRegistryTest, RegistersPlacedScreensOnceAndMakesTheOthersFromTheirP
 }
 
 TEST_F(ScreenRegistryTest, SceneHookHidesEveryScreenThenShowsTheScenesMainScreen) {
-    const std::string mains = R"(,{"name": "GameplayUI", "components": [{"type": "RectTransform"}, {"type": "GameplayUI", "style": "Main"}]},
+    const std::string mains =
+        R"(,{"name": "GameplayUI", "components": [{"type": "RectTransform"}, {"type": "GameplayUI", "style": "Main"}]},
         {"name": "MenuStandIn", "components": [{"type": "RectTransform"}, {"type": "MenuStandIn", "style": "Main"}]})";
     struct Case {
         const char* scene;
         Names mains;
     };
-    const Case cases[] = {{"Splash", {}}, {"Main", {"MenuStandIn"}}, {"Level 3", {"GameplayUI"}}, {"TryHero", {"GameplayUI"}}};
+    const Case cases[] = {
+        {"Splash", {}}, {"Main", {"MenuStandIn"}}, {"Level 3", {"GameplayUI"}}, {"TryHero", {"GameplayUI"}}};
     game::UIManager& ui = BuildRoot(mains, R"(, "GameplayUI", "MenuStandIn")");
     Frames(2);
     for (const Case& c : cases) {
@@ -178,7 +213,8 @@ TEST_F(ScreenRegistryTest, CanvasMatchesHeightOnlyOnScreensTwiceAsWideAsTall) {
         int width, height;
         float match;
     };
-    for (const Case& c : {Case{1920, 1080, 0}, Case{2400, 1080, 1}, Case{2160, 1080, 1}, Case{2159, 1080, 0}, Case{1280, 720, 0}}) {
+    for (const Case& c :
+         {Case{1920, 1080, 0}, Case{2400, 1080, 1}, Case{2160, 1080, 1}, Case{2159, 1080, 0}, Case{1280, 720, 0}}) {
         engine.GetService<eng::RenderService>().SetHeadlessResolution(c.width, c.height);
         game::UIManager& ui = BuildRoot();
         EXPECT_EQ(ui.GetComponent<eng::CanvasScaler>()->matchWidthOrHeight, c.match) << c.width << "x" << c.height;

@@ -24,18 +24,22 @@ protected:
         for (int i = 0; i < 5; ++i) {
             const std::string n = std::to_string(i);
             tabs += (i ? "," : "") + std::string(R"({"selectBtn": "#btn)") + n + R"(", "tabContent": "#content)" + n +
-                    R"(", "tabSelected": "#on)" + n + "\"}";
+                R"(", "tabSelected": "#on)" + n + "\"}";
             children += R"(,{"name": "Btn)" + n + R"(", "id": "btn)" + n + R"(", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [)" +
-                        std::to_string(200 + 300 * i) + R"(, 100], "sizeDelta": [200, 100]}, {"type": "Image"}, {"type": "Button"}],
-                "children": [{"name": "On", "id": "on)" + n + R"(", "components": [{"type": "RectTransform"}]}]},
-              {"name": "Content)" + n + R"(", "id": "content)" + n + R"(", "components": [{"type": "RectTransform"}]})";
+                std::to_string(200 + 300 * i) +
+                R"(, 100], "sizeDelta": [200, 100]}, {"type": "Image"}, {"type": "Button"}],
+                "children": [{"name": "On", "id": "on)" +
+                n + R"(", "components": [{"type": "RectTransform"}]}]},
+              {"name": "Content)" +
+                n + R"(", "id": "content)" + n + R"(", "components": [{"type": "RectTransform"}]})";
         }
         const std::string json = R"({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
             "children": [{"name": "Shop", "active": false, "components": [
               {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-              {"type": "TabSwitcher", "tabs": [)" + tabs + R"(]}], "children": [{"name": "Back", "components": [{"type": "RectTransform"}]})" +
-                                 children + "]}]}";
+              {"type": "TabSwitcher", "tabs": [)" +
+            tabs + R"(]}], "children": [{"name": "Back", "components": [{"type": "RectTransform"}]})" + children +
+            "]}]}";
         canvas = eng::SceneLoader::InstantiateJson(eng::Json::parse(json));
         shop = &canvas->transform().Find("Shop")->gameObject();
         strip = shop->GetComponent<TabSwitcher>();
@@ -69,9 +73,10 @@ TEST_F(TabSwitcherTest, KindsOfGoodsPickTheirTabsAndOthersChangeNothing) {
         ItemTypeShop type;
         const char* shown;
     };
-    const Case cases[] = {{ItemTypeShop::Gem, "3"}, {ItemTypeShop::Gold, "2"}, {ItemTypeShop::Chest, "1"},
-                          {ItemTypeShop::SpecialOffer, "0"}, {ItemTypeShop::ArenaShop, "4"},
-                          {ItemTypeShop::BronzeChest, "4"}, {ItemTypeShop::LuckyKey, "4"}};
+    const Case cases[] = {{ItemTypeShop::Gem, "3"},       {ItemTypeShop::Gold, "2"},
+                          {ItemTypeShop::Chest, "1"},     {ItemTypeShop::SpecialOffer, "0"},
+                          {ItemTypeShop::ArenaShop, "4"}, {ItemTypeShop::BronzeChest, "4"},
+                          {ItemTypeShop::LuckyKey, "4"}};
     shop->SetActive(true);
     for (const Case& c : cases) {
         strip->OnSwitchTabByType(c.type);
@@ -97,7 +102,8 @@ TEST_F(TabSwitcherTest, ButtonsSwitchAndTheCurrentTabsButtonDoesNothing) {
     shop->SetActive(true);
     Frames(2);
     auto tap = [&](int tab) {
-        const eng::Vector2 at = strip->tabs[static_cast<size_t>(tab)].selectBtn->GetComponent<eng::RectTransform>()->position().xy();
+        const eng::Vector2 at =
+            strip->tabs[static_cast<size_t>(tab)].selectBtn->GetComponent<eng::RectTransform>()->position().xy();
         eng::Input::InjectPointer(0, at, true);
         Frames();
         eng::Input::InjectPointer(0, at, false);

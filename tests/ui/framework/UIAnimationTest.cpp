@@ -26,11 +26,14 @@ protected:
     // An element resting at (100, 50), red, at scale 1; `fields` are its UIAnimation's.
     UIAnimation& Element(const std::string& fields, bool active = false, const std::string& children = "") {
         const std::string json = R"({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
-            "children": [{"name": "E", "active": )" + std::string(active ? "true" : "false") + R"(, "components": [
+            "children": [{"name": "E", "active": )" +
+            std::string(active ? "true" : "false") + R"(, "components": [
               {"type": "RectTransform", "anchoredPosition": [100, 50], "sizeDelta": [200, 100]},
               {"type": "Image", "color": "#FF0000"},
-              {"type": "UIAnimation", "inDuration": 0.2, "outDuration": 0.2, )" + fields + R"(}],
-             "children": [)" + children + "]}]}";
+              {"type": "UIAnimation", "inDuration": 0.2, "outDuration": 0.2, )" +
+            fields + R"(}],
+             "children": [)" +
+            children + "]}]}";
         eng::GameObject* canvas = eng::SceneLoader::InstantiateJson(eng::Json::parse(json));
         element = &canvas->transform().Find("E")->gameObject();
         return *element->GetComponent<UIAnimation>();
@@ -58,7 +61,7 @@ TEST_F(UIAnimationTest, SlidesRestAndHideRelativeToWhereTheyStart) {
     struct Case {
         const char* in;
         const char* out;
-        Vector2 hidden;   // after the out-slide
+        Vector2 hidden;    // after the out-slide
         Vector2 preplaced; // right as the next in-slide starts
     };
     const Case cases[] = {
@@ -81,7 +84,8 @@ TEST_F(UIAnimationTest, SlidesRestAndHideRelativeToWhereTheyStart) {
         ExpectNear(Pos(), c.preplaced, "pre-placed");
         Seconds(0.5);
         ExpectNear(Pos(), kRest, "shown again");
-        eng::Engine::Get().DestroyImmediate(element->transform().parent() ? &element->transform().parent()->gameObject() : element);
+        eng::Engine::Get().DestroyImmediate(element->transform().parent() ? &element->transform().parent()->gameObject()
+                                                                          : element);
     }
 }
 
@@ -174,15 +178,19 @@ TEST_F(UIAnimationTest, TheLatestShowOrHideWins) {
         const char* what;
         const char* fields;
         bool startShown;
-        const char* first;  // "show" or "hide"
-        double gap;         // seconds before the second call
+        const char* first; // "show" or "hide"
+        double gap;        // seconds before the second call
         bool endShown;
     };
     const Case cases[] = {
-        {"hide during the in-delay", R"("animationIn": "Zoom", "animationOut": "Zoom", "inDelay": 0.5)", false, "show", 0.1, false},
-        {"hide during the in-tween", R"("animationIn": "Zoom", "animationOut": "Zoom", "inDuration": 1)", false, "show", 0.3, false},
-        {"show during the out-delay", R"("animationIn": "Zoom", "animationOut": "Zoom", "outDelay": 0.5)", true, "hide", 0.1, true},
-        {"show during a long out-tween", R"("animationIn": "Zoom", "animationOut": "Bottom", "outDuration": 1.5)", true, "hide", 0.2, true},
+        {"hide during the in-delay", R"("animationIn": "Zoom", "animationOut": "Zoom", "inDelay": 0.5)", false, "show",
+         0.1, false},
+        {"hide during the in-tween", R"("animationIn": "Zoom", "animationOut": "Zoom", "inDuration": 1)", false, "show",
+         0.3, false},
+        {"show during the out-delay", R"("animationIn": "Zoom", "animationOut": "Zoom", "outDelay": 0.5)", true, "hide",
+         0.1, true},
+        {"show during a long out-tween", R"("animationIn": "Zoom", "animationOut": "Bottom", "outDuration": 1.5)", true,
+         "hide", 0.2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,10 +24,18 @@ namespace game {
 
 // The tests drive the registry's protocol with screens of their own classes.
 struct UIManagerTestAccess {
-    template <class T> static void ShowPopup(UIManager& ui, bool anim) { anim ? ui.ShowPopupWithAnim<T>() : ui.ShowPopup<T>(); }
-    template <class T> static void HidePopup(UIManager& ui, bool anim) { anim ? ui.HidePopupWithAnim<T>() : ui.HidePopup<T>(); }
-    template <class T> static void ShowPanel(UIManager& ui, bool anim) { anim ? ui.ShowPanelWithAnim<T>() : ui.ShowPanel<T>(); }
-    template <class T> static void HidePanel(UIManager& ui, bool anim) { anim ? ui.HidePanelWithAnim<T>() : ui.HidePanel<T>(); }
+    template <class T> static void ShowPopup(UIManager& ui, bool anim) {
+        anim ? ui.ShowPopupWithAnim<T>() : ui.ShowPopup<T>();
+    }
+    template <class T> static void HidePopup(UIManager& ui, bool anim) {
+        anim ? ui.HidePopupWithAnim<T>() : ui.HidePopup<T>();
+    }
+    template <class T> static void ShowPanel(UIManager& ui, bool anim) {
+        anim ? ui.ShowPanelWithAnim<T>() : ui.ShowPanel<T>();
+    }
+    template <class T> static void HidePanel(UIManager& ui, bool anim) {
+        anim ? ui.HidePanelWithAnim<T>() : ui.HidePanel<T>();
+    }
     static void SceneLoaded(UIManager& ui, eng::Scene& scene) { ui.OnSceneLoaded(scene); }
 };
 
@@ -38,28 +46,40 @@ namespace uiroot {
 namespace fs = std::filesystem;
 
 // Screens of the tests.
-class PopupA : public game::BasePanel { ENG_COMPONENT(PopupA) };
-class PopupB : public game::BasePanel { ENG_COMPONENT(PopupB) };
-class PanelA : public game::BasePanel { ENG_COMPONENT(PanelA) };
-class PanelB : public game::BasePanel { ENG_COMPONENT(PanelB) };
-class MainA : public game::BasePanel { ENG_COMPONENT(MainA) };
+class PopupA : public game::BasePanel {
+    ENG_COMPONENT(PopupA)
+};
+class PopupB : public game::BasePanel {
+    ENG_COMPONENT(PopupB)
+};
+class PanelA : public game::BasePanel {
+    ENG_COMPONENT(PanelA)
+};
+class PanelB : public game::BasePanel {
+    ENG_COMPONENT(PanelB)
+};
+class MainA : public game::BasePanel {
+    ENG_COMPONENT(MainA)
+};
 
 inline fs::path MakeTempDir() { return testsupport::MakeTempDir("ui-root"); }
 
 // A screen under the canvas: zoomed in and out in 0.2 s after `inDelay`.
 inline std::string Screen(const std::string& name, const char* style, float inDelay = 0) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", "sizeDelta": [400, 300]},
-        {"type": "Image"}, {"type": ")" + name + R"(", "style": ")" + style + R"("},
+        {"type": "Image"}, {"type": ")" +
+        name + R"(", "style": ")" + style + R"("},
         {"type": "UIAnimation", "animationIn": "Zoom", "animationOut": "Zoom", "inDuration": 0.2, "outDuration": 0.2,
-         "inDelay": )" + std::to_string(inDelay) + "}]}";
+         "inDelay": )" +
+        std::to_string(inDelay) + "}]}";
 }
 
 class UiRootTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::SetSink([](eng::LogLevel, std::string_view line, void* user) {
-            static_cast<UiRootTest*>(user)->log.emplace_back(line);
-        }, this);
+        eng::Log::SetSink([](eng::LogLevel, std::string_view line,
+                             void* user) { static_cast<UiRootTest*>(user)->log.emplace_back(line); },
+                          this);
         engine.SetDeviceClock([this] { return now; });
         ASSERT_TRUE(game::Config::Open(engine));
     }
@@ -75,7 +95,8 @@ protected:
         const std::string json = R"({"name": "UIManager", "id": "root", "components": [
             {"type": "Canvas"}, {"type": "CanvasScaler"},
             {"type": "UIManager", "UIManagerCanvas": "#root",
-             "basePanelTemplateList": ["PopupA", "PopupB", "", "PanelA", "PanelB", "MainA")" + templates + R"(],
+             "basePanelTemplateList": ["PopupA", "PopupB", "", "PanelA", "PanelB", "MainA")" +
+            templates + R"(],
              "notice": "#notice", "tutorial": "#tutorial", "unmaskTutorial": "#unmask", "ringTutorial": "#ring",
              "pointerTutorial": "#pointer", "pointerHolder": "#holder", "banner": "#banner", "banner2": "#banner2",
              "missionSuccess": "#success", "reviveCountdown": "#countdown", "reviveCountdownTxt": "#countdownTxt",
@@ -113,8 +134,9 @@ protected:
              "children": [{"name": "Text", "id": "countdownTxt", "components": [{"type": "Text", "raycastTarget": false}]}]},
             {"name": "CoinFX", "id": "coinFX", "components": [{"type": "UIParticle"}]},
             {"name": "GemFX", "id": "gemFX", "components": [{"type": "UIParticle"}]},
-            )" + Screen("PopupA", "Popup", 0.5f) + "," + Screen("PopupB", "Popup") + "," + Screen("PanelA", "Panel") + "," +
-                                 Screen("PanelB", "Panel") + "," + Screen("MainA", "Main") + extraScreens + "]}";
+            )" +
+            Screen("PopupA", "Popup", 0.5f) + "," + Screen("PopupB", "Popup") + "," + Screen("PanelA", "Panel") + "," +
+            Screen("PanelB", "Panel") + "," + Screen("MainA", "Main") + extraScreens + "]}";
         eng::GameObject* made = eng::SceneLoader::InstantiateJson(eng::Json::parse(json));
         EXPECT_NE(made, nullptr);
         game::UIManager* ui = made ? made->GetComponent<game::UIManager>() : nullptr;

@@ -19,8 +19,8 @@ void PressBack(HudWorld& w) {
 TEST(BackButton, ClosesThePopupOnTopOrPausesALevelWhoseHudShowsPause) {
     struct Case {
         const char* name;
-        int unlocked;       // the pause button shows from the third level on
-        bool pausedFirst;   // the pause popup is open when back is pressed
+        int unlocked;     // the pause button shows from the third level on
+        bool pausedFirst; // the pause popup is open when back is pressed
         bool pausedAfter;
     };
     const Case cases[] = {

@@ -32,7 +32,7 @@ bool On(const eng::Component* c) { return c && c->gameObject().activeSelf(); }
 // The controls shown, in a fixed order.
 std::string Shown(GameplayUI& hud) {
     const std::pair<const char*, eng::Component*> controls[] = {
-        {"left", hud.leftBtn.Get()},     {"right", hud.rightBtn.Get()},   {"jump", hud.jumpBtn.Get()},
+        {"left", hud.leftBtn.Get()},       {"right", hud.rightBtn.Get()},   {"jump", hud.jumpBtn.Get()},
         {"jumpBig", hud.jumpBigBtn.Get()}, {"attack", hud.attackBtn.Get()}, {"skill", hud.skillBtn.Get()},
         {"grenade", hud.grenadeBtn.Get()}, {"auto", hud.autofireBtn.Get()}, {"pause", hud.pauseBtn.Get()}};
     std::string out;
@@ -44,9 +44,9 @@ std::string Shown(GameplayUI& hud) {
 }
 
 void ShowEveryControl(GameplayUI& hud) {
-    for (eng::Component* c : std::initializer_list<eng::Component*>{hud.leftBtn.Get(), hud.rightBtn.Get(), hud.jumpBtn.Get(),
-                                                                    hud.jumpBigBtn.Get(), hud.attackBtn.Get(), hud.skillBtn.Get(),
-                                                                    hud.grenadeBtn.Get(), hud.autofireBtn.Get()})
+    for (eng::Component* c : std::initializer_list<eng::Component*>{
+             hud.leftBtn.Get(), hud.rightBtn.Get(), hud.jumpBtn.Get(), hud.jumpBigBtn.Get(), hud.attackBtn.Get(),
+             hud.skillBtn.Get(), hud.grenadeBtn.Get(), hud.autofireBtn.Get()})
         c->gameObject().SetActive(true);
 }
 
@@ -114,9 +114,11 @@ TEST(HudControls, TheTutorialsRevealTheControlsOneByOneAndFindThemByPath) {
     HudWorld w;
     GameplayUI& hud = w.Hud();
     hud.ShowPanel();
-    for (const auto& [path, control] : std::initializer_list<std::pair<const char*, eng::Component*>>{
-             {"MoveArrows/MoveRight", hud.rightBtn.Get()}, {"JumpBig", hud.jumpBigBtn.Get()},
-             {"Grenade", hud.grenadeBtn.Get()}, {"Skill", hud.skillBtn.Get()}}) {
+    for (const auto& [path, control] :
+         std::initializer_list<std::pair<const char*, eng::Component*>>{{"MoveArrows/MoveRight", hud.rightBtn.Get()},
+                                                                        {"JumpBig", hud.jumpBigBtn.Get()},
+                                                                        {"Grenade", hud.grenadeBtn.Get()},
+                                                                        {"Skill", hud.skillBtn.Get()}}) {
         eng::Transform* found = hud.transform().Find(path);
         ASSERT_NE(found, nullptr) << path;
         EXPECT_EQ(&found->gameObject(), &control->gameObject()) << path;
@@ -159,7 +161,8 @@ TEST(HudClock, WritesMinutesAndSecondsOnGameTimeAndStopsOnceTheLevelIsWon) {
     HudWorld w;
     w.BuildLevel(0, false);
     GameplayUI& hud = w.Hud();
-    const std::pair<float, const char*> formats[] = {{0, "00:00"}, {59.9f, "00:59"}, {61, "01:01"}, {600, "10:00"}, {6000, "100:00"}};
+    const std::pair<float, const char*> formats[] = {
+        {0, "00:00"}, {59.9f, "00:59"}, {61, "01:01"}, {600, "10:00"}, {6000, "100:00"}};
     for (const auto& [seconds, text] : formats) {
         hud.DisplayTime(seconds);
         EXPECT_EQ(TextOf(hud.time), text) << seconds;
@@ -230,8 +233,9 @@ TEST(HudDisplays, FillsAndTextsFollowTheHerosReportsAlsoWhileHidden) {
         EventID id;
         eng::Image* image;
     };
-    for (const Fill& f : {Fill{EventID::UpdateHP, hud.HPFill.Get()}, Fill{EventID::Reload, hud.reloadFill.Get()},
-                          Fill{EventID::SkillCooldown, hud.skillFill.Get()}, Fill{EventID::GrenadeCooldown, hud.grenadeFill.Get()}})
+    for (const Fill& f :
+         {Fill{EventID::UpdateHP, hud.HPFill.Get()}, Fill{EventID::Reload, hud.reloadFill.Get()},
+          Fill{EventID::SkillCooldown, hud.skillFill.Get()}, Fill{EventID::GrenadeCooldown, hud.grenadeFill.Get()}})
         for (float value : {0.25f, 1.0f, -0.01f}) {
             bus.PostEvent(f.id, value);
             EXPECT_FLOAT_EQ(f.image->fillAmount, value) << game::EventName(f.id);
@@ -242,16 +246,17 @@ TEST(HudDisplays, FillsAndTextsFollowTheHerosReportsAlsoWhileHidden) {
         bool shown;
         const char* text;
     };
-    const Timer timers[] = {{9.96f, true, "10.0<size=32>s</size>"}, {2.54f, true, "2.5<size=32>s</size>"},
-                            {0.05f, true, "0.1<size=32>s</size>"}, {0, false, nullptr}, {-0.02f, false, nullptr}};
+    const Timer timers[] = {{9.96f, true, "10.0<size=32>s</size>"},
+                            {2.54f, true, "2.5<size=32>s</size>"},
+                            {0.05f, true, "0.1<size=32>s</size>"},
+                            {0, false, nullptr},
+                            {-0.02f, false, nullptr}};
     for (auto [id, text] : {std::pair{EventID::SkillCooldownTimer, hud.skillCooldownTxt.Get()},
                             std::pair{EventID::GrenadeCooldownTimer, hud.grenadeCooldownTxt.Get()}})
         for (const Timer& t : timers) {
             bus.PostEvent(id, t.seconds);
             EXPECT_EQ(On(text), t.shown) << game::EventName(id) << " " << t.seconds;
-            if (t.text) {
-                EXPECT_EQ(text->text, t.text);
-            }
+            if (t.text) { EXPECT_EQ(text->text, t.text); }
         }
 
     hud.HidePanel();
@@ -331,7 +336,8 @@ TEST(HudTouch, FireSkillAndGrenadeButtonsDriveTheGun) {
     w.BuildLevel(0, true);
     GameplayUI& hud = w.Hud();
     ASSERT_TRUE(On(hud.attackBtn.Get()));
-    for (EventID id : {EventID::OnButtonAttack, EventID::OnButtonUpAttack, EventID::OnButtonSkill, EventID::GrenadeCooldownTimer})
+    for (EventID id :
+         {EventID::OnButtonAttack, EventID::OnButtonUpAttack, EventID::OnButtonSkill, EventID::GrenadeCooldownTimer})
         w.Count(id);
     const game::Character* gun = w.body->GetComponentInChildren<game::Character>();
     ASSERT_NE(gun, nullptr);
@@ -389,8 +395,9 @@ TEST(HudTouch, ControlsDoNothingWithoutAHero) {
         w.Count(id);
     w.Frames();
     for (int finger = 0; finger < 7; ++finger) {
-        eng::Component* controls[] = {hud.leftBtn.Get(), hud.rightBtn.Get(), hud.jumpBtn.Get(), hud.jumpBigBtn.Get(),
-                                      hud.attackBtn.Get(), hud.skillBtn.Get(), hud.grenadeBtn.Get()};
+        eng::Component* controls[] = {hud.leftBtn.Get(),    hud.rightBtn.Get(),  hud.jumpBtn.Get(),
+                                      hud.jumpBigBtn.Get(), hud.attackBtn.Get(), hud.skillBtn.Get(),
+                                      hud.grenadeBtn.Get()};
         w.Touch(finger, controls[finger], true);
     }
     w.Frames(3);
@@ -470,7 +477,9 @@ TEST(HudSetUp, EachShowTakesTheHerosPicturesAndTheLevelsLabel) {
     GameplayUI& hud = w.Hud();
     EXPECT_EQ(TextOf(hud.level), "Lv: 2 - 3");
     for (const char* path : {"Mask/Icon", "Mask/Cooldown"})
-        EXPECT_EQ(hud.skillBtn->transform().Find(path)->gameObject().GetComponent<eng::Image>()->sprite, hero->skillSprite) << path;
+        EXPECT_EQ(hud.skillBtn->transform().Find(path)->gameObject().GetComponent<eng::Image>()->sprite,
+                  hero->skillSprite)
+            << path;
     ASSERT_TRUE(hud.model);
     EXPECT_EQ(hud.model->skeletonDataName, hero->skeletalData);
     EXPECT_NE(hud.model->skeletonData(), nullptr);

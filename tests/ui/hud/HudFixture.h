@@ -78,7 +78,8 @@ public:
         gm = game::GameManager::Instance.Get();
         ASSERT_NE(gm, nullptr);
         if (withHero) {
-            eng::Json floor = eng::Json::parse(R"({"prefab": "Ground", "name": "Floor", "position": [0, -1, 0], "scale": [40, 2, 1]})");
+            eng::Json floor = eng::Json::parse(
+                R"({"prefab": "Ground", "name": "Floor", "position": [0, -1, 0], "scale": [40, 2, 1]})");
             ASSERT_NE(eng::SceneLoader::InstantiateJson(floor), nullptr);
             body = eng::SceneLoader::Instantiate("PlayerBody", nullptr, eng::Vector3{0, 0.05f, 0});
             ASSERT_NE(body, nullptr);
@@ -130,7 +131,9 @@ public:
     game::GameManager* gm = nullptr;
 
 private:
-    static void Sink(eng::LogLevel, std::string_view line, void* user) { static_cast<HudWorld*>(user)->log.emplace_back(line); }
+    static void Sink(eng::LogLevel, std::string_view line, void* user) {
+        static_cast<HudWorld*>(user)->log.emplace_back(line);
+    }
 };
 
 } // namespace hud_test

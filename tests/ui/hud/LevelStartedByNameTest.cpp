@@ -18,9 +18,9 @@ TEST_F(LevelScreensTest, ALevelSceneNameSelectsItsMapAndLevel) {
         std::optional<int> map, level; // none: the selection stays as it was
     };
     const Case cases[] = {
-        {"Level 0", 0, 0},     {"Level 5", 0, 5},     {"Level 16", 1, 6},   {"Level 49", 4, 9},
-        {"Level 50", {}, {}},  {"Level -1", {}, {}},  {"Level 5a", {}, {}}, {"Level ", {}, {}},
-        {"Main", {}, {}},      {"TryHero", {}, {}},   {"Splash", {}, {}},
+        {"Level 0", 0, 0},    {"Level 5", 0, 5},    {"Level 16", 1, 6},   {"Level 49", 4, 9},
+        {"Level 50", {}, {}}, {"Level -1", {}, {}}, {"Level 5a", {}, {}}, {"Level ", {}, {}},
+        {"Main", {}, {}},     {"TryHero", {}, {}},  {"Splash", {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -42,7 +42,8 @@ TEST(PauseSwitches, EachSwitchWritesTheProfileAndItsVolumeAtOnce) {
          [] { return game::AudioManager::Instance().fxVolume; }, "SoundOn", "SoundOff"},
         {"music", &PausePopup::BGMBtn, [] { return Config::BGM.Get(); },
          [] { return game::AudioManager::Instance().musicVolume; }, "MusicOn", "MusicOff"},
-        {"vibration", &PausePopup::VibrationBtn, [] { return Config::VIBRATION.Get(); }, nullptr, "VibrationOn", "VibrationOff"},
+        {"vibration", &PausePopup::VibrationBtn, [] { return Config::VIBRATION.Get(); }, nullptr, "VibrationOn",
+         "VibrationOff"},
     };
     HudWorld w;
     Config::LEVEL_NORMAL_UNLOCKED = 2;
@@ -95,11 +96,16 @@ TEST(PauseResume, TheLevelStandsStillWhileOpenAndGoesOnWhereItStopped) {
 }
 
 TEST(PauseLinks, OnlyHttpsAddressesAreOpened) {
-    const std::pair<const char*, bool> urls[] = {
-        {"https://example.com/privacy", true}, {"https://studio.example/terms?lang=en#top", true},
-        {"http://example.com/privacy", false}, {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
-        {"https://", false}, {"https://example.com/a b", false}, {"https://example.com/\n", false},
-        {"", false}, {" https://example.com", false}};
+    const std::pair<const char*, bool> urls[] = {{"https://example.com/privacy", true},
+                                                 {"https://studio.example/terms?lang=en#top", true},
+                                                 {"http://example.com/privacy", false},
+                                                 {"file:///etc/passwd", false},
+                                                 {"javascript:alert(1)", false},
+                                                 {"https://", false},
+                                                 {"https://example.com/a b", false},
+                                                 {"https://example.com/\n", false},
+                                                 {"", false},
+                                                 {" https://example.com", false}};
     for (const auto& [url, ok] : urls) EXPECT_EQ(PausePopup::IsOpenableUrl(url), ok) << url;
     EXPECT_FALSE(PausePopup::IsOpenableUrl("https://example.com/" + std::string(3000, 'a')));
 }
@@ -149,9 +155,10 @@ TEST(PauseHome, LeavingALevelEndsItsPlayUnderTheClosingMaskWithNoPayment) {
     bus.PostEvent(EventID::LevelFail);
     game::UIManager& ui = w.Ui();
     auto anyEndScreen = [&ui] {
-        for (game::BasePanel* p : std::initializer_list<game::BasePanel*>{ui.gameObject().GetComponentInChildren<game::WinPanel>(true),
-                                                                         ui.gameObject().GetComponentInChildren<game::LosePanel>(true),
-                                                                         ui.gameObject().GetComponentInChildren<game::RevivePopup>(true)})
+        for (game::BasePanel* p :
+             std::initializer_list<game::BasePanel*>{ui.gameObject().GetComponentInChildren<game::WinPanel>(true),
+                                                     ui.gameObject().GetComponentInChildren<game::LosePanel>(true),
+                                                     ui.gameObject().GetComponentInChildren<game::RevivePopup>(true)})
             if (p && p->_isActive) return true;
         return false;
     };

@@ -130,8 +130,12 @@ TEST_F(WinPanelTest, LeavingAsTheScreenOpensKeepsTheWholeWin) {
 TEST_F(WinPanelTest, AWinKilledBetweenAnyTwoWritesPaysAllOfItOrNothing) {
     const fs::path profile = dir / "profile.db";
     auto read = [&] {
-        return WinState{Config::GOLD, Config::GetCharacterFragment(hero), Config::Store().GetInt("collect_gold_key", 0),
-                        Config::LEVEL_NORMAL_UNLOCKED, Stars(2), Config::CURRENT_LEVEL};
+        return WinState{Config::GOLD,
+                        Config::GetCharacterFragment(hero),
+                        Config::Store().GetInt("collect_gold_key", 0),
+                        Config::LEVEL_NORMAL_UNLOCKED,
+                        Stars(2),
+                        Config::CURRENT_LEVEL};
     };
     const WinState before = read();
     const int reward = Config::CalculateLevelReward();
@@ -164,8 +168,10 @@ TEST_F(WinPanelTest, AWinKilledBetweenAnyTwoWritesPaysAllOfItOrNothing) {
         ASSERT_TRUE(Config::Open(engine));
         const WinState now = read();
         if (finished) EXPECT_EQ(now, after) << "a win that ran to its end was not kept";
-        else EXPECT_TRUE(now == before || now == after) << "gold " << now.gold << ", fragments " << now.fragments << ", unlocked "
-                                                        << now.unlocked << ", stars " << now.stars << ", current level " << now.currentLevel;
+        else
+            EXPECT_TRUE(now == before || now == after)
+                << "gold " << now.gold << ", fragments " << now.fragments << ", unlocked " << now.unlocked << ", stars "
+                << now.stars << ", current level " << now.currentLevel;
         Config::Close();
     }
     EXPECT_TRUE(finished) << "the win never got to its end";

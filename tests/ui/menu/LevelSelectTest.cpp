@@ -42,7 +42,8 @@ protected:
     }
     int StarsShown(int level) const {
         int n = 0;
-        for (eng::Transform* star : select->LevelButton(level)->transform().Find("ActiveStars")->children()) n += star->gameObject().activeSelf();
+        for (eng::Transform* star : select->LevelButton(level)->transform().Find("ActiveStars")->children())
+            n += star->gameObject().activeSelf();
         return n;
     }
     bool Shown(const eng::Handle<eng::Button>& b) const { return b && b->gameObject().activeSelf(); }
@@ -65,7 +66,8 @@ TEST_F(LevelSelectTest, OpensOnTheNewestUnlockedLevelAndPagesThroughTheMaps) {
     const Case cases[] = {
         {"unlocked 23 opens on map 3, level 3-4", Difficulty::Normal, 23, 0, 2, 2, 3, 4, 3, true, true},
         {"back to map 2: a cleared map picks its tenth level", Difficulty::Normal, 23, -1, 1, 1, 9, 10, 9, true, true},
-        {"on to map 4: nothing is picked, the stored level stays", Difficulty::Normal, 23, +1, 3, 2, 3, 0, -1, true, true},
+        {"on to map 4: nothing is picked, the stored level stays", Difficulty::Normal, 23, +1, 3, 2, 3, 0, -1, true,
+         true},
         {"the first level: no way back", Difficulty::Normal, 0, 0, 0, 0, 0, 1, 0, false, true},
         {"a stored level past the last picks the last one", Difficulty::Normal, 50, 0, 4, 4, 9, 10, 9, true, false},
         {"an open hard difficulty", Difficulty::Hard, 5, 0, 0, 0, 5, 6, 5, false, true},

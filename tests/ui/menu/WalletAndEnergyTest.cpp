@@ -73,9 +73,7 @@ TEST_F(WalletTest, EnergyReadsAgainstTheCapWithItsCountdown) {
         SCOPED_TRACE(c.name);
         wallet->UpdateEnergyCountdown(c.elapsed);
         EXPECT_EQ(wallet->energyCountdownTxt->gameObject().activeSelf(), c.shown);
-        if (c.text) {
-            EXPECT_EQ(wallet->energyCountdownTxt->text, c.text);
-        }
+        if (c.text) { EXPECT_EQ(wallet->energyCountdownTxt->text, c.text); }
     }
 }
 
@@ -107,7 +105,8 @@ protected:
 TEST_F(EnergyPopupTest, RefillsKeepToTheirDailyLimitsAndComeBackOnANewDay) {
     Config::ENERGY = 78;
     Config::GEM = 1000;
-    for (int i = 0; i < Config::ENERGY_ADS_LIMIT + 1; ++i) popup->AdEnergyCallback(game::AdsManager::ADS_CALLBACK_STATE::SUCCESS);
+    for (int i = 0; i < Config::ENERGY_ADS_LIMIT + 1; ++i)
+        popup->AdEnergyCallback(game::AdsManager::ADS_CALLBACK_STATE::SUCCESS);
     for (int i = 0; i < Config::ENERGY_GEM_LIMIT + 1; ++i) popup->BuyEnergy();
     const int ads = Config::ENERGY_ADS_LIMIT, gems = Config::ENERGY_GEM_LIMIT;
     EXPECT_EQ(Config::ENERGY, 78 + ads * popup->energyPerAd + gems * popup->energyPerGem) << "no cap on refills";

@@ -11,7 +11,7 @@ class BossBee : public BossBase {
 public:
     static constexpr float kStopDistance = 4;
     static constexpr float kChaseHeight = 1;
-    static constexpr float kCeiling = 2;     // below the top of the view
+    static constexpr float kCeiling = 2; // below the top of the view
     static constexpr const char* kMinionTag = "Enemy";
     // Minions appear within this of the bee: left or right, and above.
     static constexpr float kSummonSpreadX = 2;

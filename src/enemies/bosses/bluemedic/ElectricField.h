@@ -13,12 +13,12 @@ public:
     static constexpr float kLiveNudge = 0.001f;
     static constexpr int kKnockback = 1;
 
-    float duration = 0;                         // editor: seconds from enabling to the end
-    float chargeDuration = 0;                   // editor: seconds of charging before it can hurt
-    eng::Handle<eng::GameObject> chargingFx;    // editor: shown while charging
-    eng::Handle<eng::GameObject> explodeFx;     // editor: shown while live
+    float duration = 0;                      // editor: seconds from enabling to the end
+    float chargeDuration = 0;                // editor: seconds of charging before it can hurt
+    eng::Handle<eng::GameObject> chargingFx; // editor: shown while charging
+    eng::Handle<eng::GameObject> explodeFx;  // editor: shown while live
     float startTime = 0;
-    bool isFired = false;                       // it has hit the hero
+    bool isFired = false; // it has hit the hero
 
     void OnEnable() override;
     void Update() override;

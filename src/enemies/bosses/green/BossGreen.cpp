@@ -13,7 +13,9 @@ ENG_REGISTER_COMPONENT(BossGreen, [](eng::Fields<BossGreen>& f) {
     f("critRatio", &BossGreen::critRatio);
 });
 
-int BossGreen::CritDamage(int damage) { return static_cast<int>(std::nearbyint(Float32::Mul(static_cast<float>(damage), kCritFactor))); }
+int BossGreen::CritDamage(int damage) {
+    return static_cast<int>(std::nearbyint(Float32::Mul(static_cast<float>(damage), kCritFactor)));
+}
 
 eng::Routine BossGreen::Intro() { co_await eng::NextFrame(); }
 

@@ -14,8 +14,8 @@ public:
     // Hits before the first skill turn may come.
     static constexpr int kHitsBeforeSkill = 3;
 
-    float critRatio = 0;  // editor, unused: the critical hit has its fixed factor
-    int attackCount = 0;  // normal and critical hits so far
+    float critRatio = 0; // editor, unused: the critical hit has its fixed factor
+    int attackCount = 0; // normal and critical hits so far
 
     // The critical hit's damage: rounded to the nearest integer, halves to the even one.
     static int CritDamage(int damage);

@@ -27,7 +27,7 @@ public:
     eng::Handle<eng::ParticleSystem> bulletExplode; // editor: the impact effect
     eng::Vector3 lastPos;
     float distanceTravelled = 0;
-    eng::ShakePresetRef shakeProfile;               // editor, may be empty
+    eng::ShakePresetRef shakeProfile; // editor, may be empty
     bool exploded = false;
 
     void Start() override;

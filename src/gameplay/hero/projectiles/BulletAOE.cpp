@@ -11,7 +11,8 @@ namespace game {
 
 ENG_REGISTER_COMPONENT(BulletAOE, [](eng::Fields<BulletAOE>& f) { BulletAOE::ReflectAOE(f); });
 
-void HurtEnemiesInCircle(eng::Vector3 center, float radius, int layers, std::span<eng::Collider*> found, int dmg, bool grenade) {
+void HurtEnemiesInCircle(eng::Vector3 center, float radius, int layers, std::span<eng::Collider*> found, int dmg,
+                         bool grenade) {
     std::fill(found.begin(), found.end(), nullptr);
     const int n = eng::Physics2D::OverlapCircleNonAlloc({center.x, center.y}, radius, found, layers);
     // A hit may destroy what it hits: hold the colliders by handle while the blast goes round.

@@ -15,7 +15,7 @@ public:
     // A blast finds at most this many colliders.
     static constexpr int kMaxBlastColliders = 10;
 
-    float AOE = 2;          // editor: blast radius
+    float AOE = 2;           // editor: blast radius
     eng::LayerMask dmgLayer; // editor
     std::array<eng::Collider*, kMaxBlastColliders> colliders{};
 
@@ -32,6 +32,7 @@ public:
 // Collects up to `found.size()` colliders on `layers` within `radius` of `center` into `found` and hurts
 // each one tagged "Enemy" once per collider. Receivers are looked up again before each hit, so an enemy
 // that an earlier hit of the same blast destroyed is passed over.
-void HurtEnemiesInCircle(eng::Vector3 center, float radius, int layers, std::span<eng::Collider*> found, int dmg, bool grenade);
+void HurtEnemiesInCircle(eng::Vector3 center, float radius, int layers, std::span<eng::Collider*> found, int dmg,
+                         bool grenade);
 
 } // namespace game

@@ -26,7 +26,8 @@ void Molly::Burst() {
     AudioManager::Instance().PlaySound2D("Molly");
     ObjectPooler* pool = objectPooler.Get();
     const eng::ParticleSystem* fx = bulletExplode.Get();
-    const eng::Vector3 from = (fx ? fx->transform().position() : transform().position()) + eng::Vector3{0, kPatchLift, 0};
+    const eng::Vector3 from =
+        (fx ? fx->transform().position() : transform().position()) + eng::Vector3{0, kPatchLift, 0};
     for (int a = kFirstPatchAngle; a <= kLastPatchAngle; a += kPatchAngleStep) {
         eng::GameObject* patch = pool ? pool->GetPooledObject("PlayerBullet") : nullptr;
         if (!patch) continue;

@@ -194,7 +194,8 @@ eng::Vector3 Character::BaseDirection() const {
     return transform().right();
 }
 
-void Character::LaunchBullet(eng::GameObject& object, int damage, float range, float angle, float speed, eng::Vector3& dir) {
+void Character::LaunchBullet(eng::GameObject& object, int damage, float range, float angle, float speed,
+                             eng::Vector3& dir) {
     if (Bullet* bullet = object.GetComponent<Bullet>()) {
         bullet->dmg = damage;
         bullet->range = range;
@@ -208,7 +209,8 @@ void Character::LaunchBullet(eng::GameObject& object, int damage, float range, f
     if (body) body->SetVelocity(shot::PlanarDirection(dir) * speed);
 }
 
-eng::GameObject* Character::CommonShot(ObjectPooler* pool, const char* sound, int damage, float bulletSpeed, eng::Vector3& dir) {
+eng::GameObject* Character::CommonShot(ObjectPooler* pool, const char* sound, int damage, float bulletSpeed,
+                                       eng::Vector3& dir) {
     eng::GameObject* object = pool ? pool->GetPooledObject("PlayerBullet") : nullptr;
     if (!object) return nullptr;
     AudioManager::Instance().PlaySound2D(sound, 1);

@@ -30,23 +30,23 @@ public:
 
     eng::Handle<PlayerStats> playerStats;
     int dmg = 0;
-    int magSize = 10;            // editor
+    int magSize = 10; // editor
     int ammoInMag = 0;
-    float reloadSpeed = 1.5f;    // editor: seconds for a reload
+    float reloadSpeed = 1.5f; // editor: seconds for a reload
     float reloadTimer = 0;
-    float shootRate = 0.2f;      // editor: least seconds between two shots (kinds may change it)
-    float shootRange = 12;       // editor: flight range handed to each bullet
-    float recoil = 0;            // editor: spread of a shot, degrees either way
-    float lastShootTime = 0;     // game time of the last shot
+    float shootRate = 0.2f;                    // editor: least seconds between two shots (kinds may change it)
+    float shootRange = 12;                     // editor: flight range handed to each bullet
+    float recoil = 0;                          // editor: spread of a shot, degrees either way
+    float lastShootTime = 0;                   // game time of the last shot
     eng::Handle<eng::ParticleSystem> muzzleFX; // editor, optional
-    bool isAttacking = false;    // auto-fire is firing at a target
+    bool isAttacking = false;                  // auto-fire is firing at a target
     float skillFactor = 0;
-    float skillCooldown = 10;    // editor: seconds
+    float skillCooldown = 10; // editor: seconds
     float skillCooldownTimer = 0;
     eng::Handle<eng::GameObject> target;
-    eng::Handle<eng::GameObject> defaultTarget;    // child "DefaultTarget": the aim without a target
+    eng::Handle<eng::GameObject> defaultTarget;        // child "DefaultTarget": the aim without a target
     std::vector<eng::Handle<eng::GameObject>> targets; // visible targets, in order of appearance
-    eng::Handle<eng::GameObject> bulletSpawnPoint; // child "BulletSpawnPoint": the muzzle
+    eng::Handle<eng::GameObject> bulletSpawnPoint;     // child "BulletSpawnPoint": the muzzle
     eng::Handle<eng::Camera> mainCam;
     bool isBlockMovement = false; // a debuff blocks attacking
 
@@ -117,7 +117,8 @@ protected:
     // The shot most kinds share: one pooled "PlayerBullet" with a random spread of up to `recoil`, the
     // kind's sound, `damage`, and the range cut to whole units. Returns the bullet, or null when the pool
     // had none (the shot is lost).
-    eng::GameObject* CommonShot(ObjectPooler* pool, const char* sound, int damage, float bulletSpeed, eng::Vector3& dir);
+    eng::GameObject* CommonShot(ObjectPooler* pool, const char* sound, int damage, float bulletSpeed,
+                                eng::Vector3& dir);
 
 private:
     void OnTargetAppearedEvent(const EventPayload& payload);

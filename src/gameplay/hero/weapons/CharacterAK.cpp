@@ -37,7 +37,8 @@ void CharacterAK::Update() {
 
 void CharacterAK::Attack() {
     // While the skill runs the shot is free: one back now, one taken by the base right after.
-    if (CommonShot(objectPooler.Get(), "Pistol", Dmg(), bulletSpeed, dir) && buffTimer > 0) SetAmmoInMag(AmmoInMag() + 1);
+    if (CommonShot(objectPooler.Get(), "Pistol", Dmg(), bulletSpeed, dir) && buffTimer > 0)
+        SetAmmoInMag(AmmoInMag() + 1);
 }
 
 void CharacterAK::Skill() {

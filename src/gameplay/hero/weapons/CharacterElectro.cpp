@@ -70,7 +70,8 @@ eng::Routine CharacterElectro::StrikeEnemy() {
             if (!primary && !secondary) {
                 const eng::Vector3 right = transform().right();
                 const eng::Vector2 along = shot::PlanarDirection(right);
-                const eng::RaycastHit2D hit = eng::Physics2D::Raycast({from.x, from.y}, along, kIdleBoltLength, ignorePlayerMask);
+                const eng::RaycastHit2D hit =
+                    eng::Physics2D::Raycast({from.x, from.y}, along, kIdleBoltLength, ignorePlayerMask);
                 line->SetPositionCount(2);
                 line->SetPosition(1, hit ? eng::Vector3{hit.point.x, hit.point.y, 0} : from + right * kIdleBoltLength);
             } else {

@@ -25,12 +25,12 @@ public:
     static constexpr float kSecondarySearch = 999;
 
     eng::Handle<eng::LineRenderer> electricLine; // editor
-    float spreadRange = 5;                        // editor: how far the strike may jump
+    float spreadRange = 5;                       // editor: how far the strike may jump
     eng::Handle<eng::GameObject> primaryTarget;
     eng::Handle<eng::GameObject> secondaryTarget;
-    eng::LayerMask ignorePlayerMask;              // editor
+    eng::LayerMask ignorePlayerMask; // editor
     bool isFreezing = false;
-    eng::Handle<eng::GameObject> freezeTimeFX;    // editor: the freeze effect shown over the screen
+    eng::Handle<eng::GameObject> freezeTimeFX; // editor: the freeze effect shown over the screen
     eng::Vector3 freezePos{0, 0, 10};
 
     void Attack() override;

@@ -61,7 +61,8 @@ void CharacterFlameThrower::OnDestroy() {
     Character::OnDestroy();
     if (!listening_) return;
     listening_ = false;
-    if (EventDispatcher* bus = EventDispatcher::TryInstance()) bus->RemoveListener(EventID::OnButtonUpAttack, onButtonUpAttack_);
+    if (EventDispatcher* bus = EventDispatcher::TryInstance())
+        bus->RemoveListener(EventID::OnButtonUpAttack, onButtonUpAttack_);
 }
 
 void CharacterFlameThrower::Update() {
@@ -73,7 +74,8 @@ void CharacterFlameThrower::Update() {
 
 void CharacterFlameThrower::SetFlames(bool on) {
     for (size_t i = 0; i < emissionModules.size(); ++i)
-        if (eng::ParticleSystem* ps = emissionModules[i].Get()) ps->emission.rateOverTime = on ? originEmissionRates[i] : 0.0f;
+        if (eng::ParticleSystem* ps = emissionModules[i].Get())
+            ps->emission.rateOverTime = on ? originEmissionRates[i] : 0.0f;
 }
 
 void CharacterFlameThrower::Attack() {
@@ -92,7 +94,8 @@ void CharacterFlameThrower::Attack() {
     const eng::Vector3 right = transform().right();
     const float angle = SignedAngle({-right.x, -right.y}, flat);
     std::array<eng::RaycastHit2D, kMaxFlameHits> hits{};
-    eng::Physics2D::BoxCastNonAlloc({from.x, from.y}, attackCastSize, angle, flat, hits, attackCastDistance, attackMask);
+    eng::Physics2D::BoxCastNonAlloc({from.x, from.y}, attackCastSize, angle, flat, hits, attackCastDistance,
+                                    attackMask);
     // Once per collider in the box; only enemies burn.
     if (!hits[0].collider) return;
     std::array<eng::Handle<eng::Collider>, kMaxFlameHits> held;
@@ -117,7 +120,8 @@ void CharacterFlameThrower::Skill() {
     body->SetVelocity(eng::Vector2::Zero());
     // Forward and up: 45 degrees when the hero faces level.
     dir = transform().right();
-    body->AddForce((eng::Vector2{dir.x, dir.y} + eng::Vector2{0, 1}).Normalized() * throwForce, eng::ForceMode2D::Impulse);
+    body->AddForce((eng::Vector2{dir.x, dir.y} + eng::Vector2{0, 1}).Normalized() * throwForce,
+                   eng::ForceMode2D::Impulse);
 }
 
 } // namespace game

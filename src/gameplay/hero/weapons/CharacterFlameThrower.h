@@ -18,10 +18,10 @@ public:
     eng::Vector3 dir;
     std::vector<float> originEmissionRates;
     std::vector<eng::Handle<eng::ParticleSystem>> emissionModules;
-    float attackCastDistance = 3;             // editor
-    eng::Vector2 attackCastSize{1, 1};        // editor
-    eng::LayerMask attackMask;                // editor
-    float throwForce = 10;                    // editor: the fire bomb's throw
+    float attackCastDistance = 3;      // editor
+    eng::Vector2 attackCastSize{1, 1}; // editor
+    eng::LayerMask attackMask;         // editor
+    float throwForce = 10;             // editor: the fire bomb's throw
     eng::Handle<ObjectPooler> objectPooler;
 
     void Attack() override;

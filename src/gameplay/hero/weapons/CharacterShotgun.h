@@ -9,7 +9,7 @@ class CharacterShotgun : public Character {
     ENG_COMPONENT(CharacterShotgun)
 public:
     eng::Handle<ObjectPooler> objectPooler;
-    float bulletSpeed = 30; // editor
+    float bulletSpeed = 30;                  // editor
     eng::Handle<eng::ParticleSystem> healFX; // editor
     eng::Vector3 dir;
 

@@ -19,7 +19,8 @@ ENG_REGISTER_COMPONENT(PlayerGrenade, [](eng::Fields<PlayerGrenade>& f) {
 });
 
 int PlayerGrenade::GrenadeDamageOf(int heroId) {
-    const int levels = Config::GetUpgradeLevelDmg(heroId) + Config::GetUpgradeLevelHP(heroId) + Config::GetUpgradeLevelSkill(heroId);
+    const int levels =
+        Config::GetUpgradeLevelDmg(heroId) + Config::GetUpgradeLevelHP(heroId) + Config::GetUpgradeLevelSkill(heroId);
     return levels * kDmgPerUpgradeLevel + kBaseDmg;
 }
 
@@ -76,7 +77,8 @@ void PlayerGrenade::Throw() {
     body->SetVelocity(eng::Vector2::Zero());
     // 3.-4. Toward the facing side; the target plays no part.
     dir = transform().right();
-    body->AddForce((eng::Vector2{dir.x, dir.y} + eng::Vector2{0, kThrowLift}).Normalized() * throwForce, eng::ForceMode2D::Impulse);
+    body->AddForce((eng::Vector2{dir.x, dir.y} + eng::Vector2{0, kThrowLift}).Normalized() * throwForce,
+                   eng::ForceMode2D::Impulse);
 }
 
 } // namespace game

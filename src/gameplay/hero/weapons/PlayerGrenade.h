@@ -24,8 +24,8 @@ public:
     static constexpr float kThrowLift = 0.5f;
 
     int grenadeDmg = 0;
-    float grenadeCooldown = 5;  // editor: seconds
-    float throwForce = 12;      // editor
+    float grenadeCooldown = 5; // editor: seconds
+    float throwForce = 12;     // editor
     float grenadeCooldownTimer = 0;
     eng::Handle<eng::GameObject> grenade; // editor: the one grenade, under the hero until start
     eng::Handle<eng::Rigidbody2D> grenadeR2D;

@@ -11,7 +11,6 @@ class Transform;
 
 namespace game::shot {
 
-
 // The 3-D direction of `v`, or zero when it is too short to have one.
 eng::Vector3 DirectionOf(eng::Vector3 v);
 // `v` turned by `degrees` about the world z axis (counter-clockwise from +x toward +y).

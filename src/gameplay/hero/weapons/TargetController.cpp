@@ -25,7 +25,8 @@ void TargetController::Start() {
         const auto& bones = anim->skeleton()->bones();
         for (size_t i = 0; i < bones.size(); ++i)
             if (bones[i].data().name == boneName) boneIndex_ = static_cast<int>(i);
-        if (boneIndex_ < 0 && !boneName.empty()) eng::Log::Warning("Aim on \"{}\": the skeleton has no bone \"{}\"", gameObject().name(), boneName);
+        if (boneIndex_ < 0 && !boneName.empty())
+            eng::Log::Warning("Aim on \"{}\": the skeleton has no bone \"{}\"", gameObject().name(), boneName);
     }
     playerAttack = GetComponent<Character>();
     isBlockMovement = false;

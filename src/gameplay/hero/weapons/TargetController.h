@@ -20,7 +20,7 @@ class TargetController : public eng::Component {
 public:
     eng::Handle<eng::SkeletonAnimation> skeletalAnimation; // editor: the model's skeleton
     eng::Handle<Character> playerAttack;
-    std::string boneName;                                  // editor: the aim bone
+    std::string boneName; // editor: the aim bone
     bool isBlockMovement = false;
 
     void OnDebuffMovement(bool _isBlockMovement) { isBlockMovement = _isBlockMovement; }
