@@ -210,7 +210,7 @@ MINION = {"Boss_BeeMinion": {"name": "Boss_BeeMinion", "id": "self", "tag": "Ene
 # ---------------------------------------------------------------- the bar on the screen
 
 HP_BAR = {"BossHPBar": {"name": "BossHPBar", "active": False, "components": [
-        {"type": "BossHPBar", "HPBar": "#bar", "HPFill": "#fill", "fillWidth": 8.0, "viewportPosition": [0.5, 0.9]}],
+        {"type": "BossHPBar", "HPBar": "#bar", "HPFill": "#fill", "fillWidth": 8.0, "viewportPosition": [0.5, 0.8]}],
     "children": [{"name": "HPBar", "id": "bar", "active": False, "children": [
         {"name": "Back", "scale": [8.2, 0.42, 1], "components": [sprite("#202020", layer="Effects", order=20)]},
         {"name": "Fill", "id": "fill", "scale": [8.0, 0.3, 1], "components": [sprite("#C8302C", layer="Effects", order=21)]},
