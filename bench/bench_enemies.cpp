@@ -53,23 +53,28 @@ eng::Json RoomJson() {
               {{"type", "EnemyRoom"}, {"waves", {{{"enemies", entries}}}}}}}};
 }
 
+// The fight's arena: the profile, the level manager, a camera, a floor and the hero, who only takes the hits.
+eng::GameObject* BuildArena(eng::Engine& engine, benchmark::State& state) {
+    std::string error;
+    if (!eng::SceneLoader::LoadBuildList(engine, error)) state.SkipWithError(error.c_str());
+    game::Config::Open(engine);
+    game::Config::AutoAttack = false;
+    eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"prefab": "LevelManager"})"));
+    eng::SceneLoader::InstantiateJson(
+        eng::Json::parse(R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
+        "components": [{"type": "Camera", "orthographicSize": 5}, {"type": "FollowCamera"}]})"));
+    eng::SceneLoader::InstantiateJson(
+        eng::Json::parse(R"({"prefab": "Ground", "name": "Floor", "position": [0, -1, 0], "scale": [80, 2, 1]})"));
+    return eng::SceneLoader::Instantiate("PlayerBody", nullptr, eng::Vector3{0, 0.05f, 0});
+}
+
 void BM_RoomOf30EnemiesFighting(benchmark::State& state) {
     eng::Log::SetMinimumLevel(eng::LogLevel::Warning);
     std::string pattern = (fs::temp_directory_path() / "bench-enemies-XXXXXX").string();
     const fs::path root = mkdtemp(pattern.data());
     {
         eng::Engine engine({.headless = true, .dataDir = GAME_SOURCE_DIR "/data", .userDataDir = root.string()});
-        std::string error;
-        if (!eng::SceneLoader::LoadBuildList(engine, error)) state.SkipWithError(error.c_str());
-        game::Config::Open(engine);
-        game::Config::AutoAttack = false; // the hero only takes the hits
-        eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"prefab": "LevelManager"})"));
-        eng::SceneLoader::InstantiateJson(
-            eng::Json::parse(R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
-            "components": [{"type": "Camera", "orthographicSize": 5}, {"type": "FollowCamera"}]})"));
-        eng::SceneLoader::InstantiateJson(
-            eng::Json::parse(R"({"prefab": "Ground", "name": "Floor", "position": [0, -1, 0], "scale": [80, 2, 1]})"));
-        eng::GameObject* hero = eng::SceneLoader::Instantiate("PlayerBody", nullptr, eng::Vector3{0, 0.05f, 0});
+        eng::GameObject* hero = BuildArena(engine, state);
         game::EnemyRoom* room = eng::SceneLoader::InstantiateJson(RoomJson())->GetComponent<game::EnemyRoom>();
         engine.Run(2);
         auto* stats = hero->GetComponent<game::PlayerStats>();
@@ -100,17 +105,7 @@ void BM_BossFight(benchmark::State& state) {
     const fs::path root = mkdtemp(pattern.data());
     {
         eng::Engine engine({.headless = true, .dataDir = GAME_SOURCE_DIR "/data", .userDataDir = root.string()});
-        std::string error;
-        if (!eng::SceneLoader::LoadBuildList(engine, error)) state.SkipWithError(error.c_str());
-        game::Config::Open(engine);
-        game::Config::AutoAttack = false;
-        eng::SceneLoader::InstantiateJson(eng::Json::parse(R"({"prefab": "LevelManager"})"));
-        eng::SceneLoader::InstantiateJson(
-            eng::Json::parse(R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
-            "components": [{"type": "Camera", "orthographicSize": 5}, {"type": "FollowCamera"}]})"));
-        eng::SceneLoader::InstantiateJson(
-            eng::Json::parse(R"({"prefab": "Ground", "name": "Floor", "position": [0, -1, 0], "scale": [80, 2, 1]})"));
-        eng::GameObject* hero = eng::SceneLoader::Instantiate("PlayerBody", nullptr, eng::Vector3{0, 0.05f, 0});
+        eng::GameObject* hero = BuildArena(engine, state);
         const eng::Json ready = {{"cooldownTime", 0}};
         eng::Json boss = {{"prefab", prefab},
                           {"position", {6, 0, 0}},
