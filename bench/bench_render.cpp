@@ -6,9 +6,12 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureAtlas.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
@@ -87,6 +90,61 @@ void BM_SoftwareDrawnFrame2000Sprites_AllInView(benchmark::State& state) {
     SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_SoftwareDrawnFrame2000Sprites_AllInView)->Unit(benchmark::kMillisecond);
+
+// A fight on screen: drawn heroes running and shooting among enemies and the level's tiles, through the SDL
+// back end at 1280 x 720. Argument 1 draws the heroes' SVG pictures (rasterised once, from the atlas), 0 the
+// placeholder shapes; the counters give the batches sent per frame beside the shapes and pictures in them.
+void BM_SoftwareDrawnFightScene(benchmark::State& state) {
+    const bool art = state.range(0) == 1;
+    eng::Engine engine{eng::EngineOptions{.headless = true, .dataDir = GAME_SOURCE_DIR "/data"}};
+    auto& render = engine.GetService<eng::RenderService>();
+    std::string error;
+    if (art && !render.pictures().LoadArt(GAME_SOURCE_DIR "/data", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto* cam = engine.CreateGameObject("Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 3, -10});
+    cam->AddComponent<eng::Camera>()->orthographicSize = 5;
+    const char* enemies[] = {"Enemy_Normal", "Enemy_Gunner", "Enemy_Dog", "Enemy_Police"};
+    for (int i = 0; i < 22; ++i) {
+        auto* go = engine.CreateGameObject("Figure");
+        const bool hero = i < 6;
+        go->transform().SetPosition({static_cast<float>(i % 11) * 1.6f - 8, i < 11 ? 0.0f : 3.5f, 0});
+        auto* anim = go->AddComponent<eng::SkeletonAnimation>();
+        anim->SetSkeletonData(hero ? "Ricky_SkeletonData" : enemies[i % 4]);
+        if (hero) {
+            anim->skeleton()->SetSkin("Skin/skin" + std::to_string(1 + i % 4));
+            anim->skeleton()->SetSlotsToSetupPose();
+            anim->state()->SetAnimation(0, i % 2 ? "run-forward" : "idle", true);
+            anim->state()->SetAnimation(1, "shoot", true);
+        } else if (const auto& anims = anim->skeleton()->data().animations(); !anims.empty()) {
+            anim->state()->SetAnimation(0, &anims.front(), true);
+        }
+    }
+    for (int i = 0; i < 60; ++i) {
+        auto* go = engine.CreateGameObject("Tile");
+        go->transform().SetPosition({static_cast<float>(i % 20) - 10, i < 20 ? -0.5f : 2.5f + static_cast<float>(i / 20), 0});
+        go->AddComponent<eng::SpriteRenderer>()->sprite = "Square";
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        eng::SdlBackend backend(sdl, render.fonts(), false);
+        render.SetBackend(&backend);
+        engine.RunFrame(); // the atlas is filled in the first frame
+        for (auto _ : state) engine.RunFrame();
+        state.counters["drawCalls"] = backend.stats().drawCalls;
+        state.counters["pictures"] = backend.stats().pictures;
+        state.counters["shapes"] = backend.stats().shapes;
+        state.counters["atlasPages"] = backend.atlas().pages();
+        render.SetBackend(nullptr);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_SoftwareDrawnFightScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,13 +4,14 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
 )
 if [[ "${1:-}" == "--window" ]]; then
-  # The test run: the window under a virtual display, screenshots, the generator check and the lint.
-  PACKAGES+=(xvfb xauth imagemagick python3 cppcheck)
+  # The test run: the window under a virtual display, screenshots, the generator check, the lint and
+  # the fuzzers (clang's libFuzzer).
+  PACKAGES+=(xvfb xauth imagemagick python3 cppcheck clang)
 fi
 
 missing=()

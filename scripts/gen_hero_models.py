@@ -6,6 +6,7 @@ import json, os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from datafile import SOURCE_DATA, out_dir, write
+import hero_art
 
 OUT = out_dir()
 with open(os.path.join(SOURCE_DATA, 'assets', 'heroes.json')) as f:
@@ -120,6 +121,7 @@ for h in heroes:
                                    'color': gun_tints[stage] or gcol}}
     animations = {
         'idle': {'duration': 1.2},
+        'show-idle': {'duration': 0.6},  # the menus' entrance
         'run-forward': {'duration': 0.6},
         'run-backward': {'duration': 0.7},
         'jump': {'duration': 0.5},
@@ -149,6 +151,7 @@ for h in heroes:
         'skins': skins,
         'animations': animations,
     }
+    hero_art.drawn_model(h, doc, colours, (glen, ghi, gcol), gun_tints, OUT)
     write(os.path.join(OUT, 'skeletons', h['skeletalData'] + '.json'), doc)
     # The world model a level puts under the hero body: skin, animation states, targeting, gun and its pool.
     kind, stats, effects, pooled, fx = GUNS[name]

@@ -9,6 +9,12 @@
 #   ("down", h, L)    a drop of h, then flat ground for L units
 #   ("gap", w)        a pit w units wide (its respawn point is on the ledge before it)
 #   ("cp",)           a checkpoint post here
+#   ("lift",)         a wide pit crossed on a moving platform
+#   ("crumble", n)    a pit bridged by n crumbling platforms
+#   ("lasers", n)     a low corridor crossed by n timed laser beams
+#   ("spikes",)       a row of rising and sinking spikes on the ground
+#   ("spring", h, L)  a spring at the foot of a wall of height h too high to jump, then L on top
+#   ("hidden", L)     a hidden room of length L with a heal in it
 # and the fights of level_fights.py (enemy rooms, pickups, supply crates), and ends at the finish line.
 #   gen_levels.py [DATA_DIR]   writes into DATA_DIR instead of data/
 import json, os
@@ -17,6 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from datafile import out_dir, write
 
 import level_fights
+import level_maps
 
 GROUND_BOTTOM = -6.0        # every ground column reaches down to here
 PIT_BOTTOM = -5.5           # a pit's trigger fills the gap from here up to just under its lower ledge
@@ -27,6 +34,24 @@ CAMERA_SIZE = 5.0           # half the view's height
 KILL_ZONE_DEPTH = 9.0       # the kill zone's top edge lies this far below the camera's centre
 CAMERA_LOW = 1.0            # the lowest the camera's centre goes
 LEVEL_COUNT = 50
+# The world objects along a course (their prefabs' sizes are gen_world_objects.py's):
+LIFT_GAP = 8.0              # the lift's pit; its platform (3 wide) runs 6 between pins over both ledges
+LIFT_HALF = 1.5
+LIFT_OVERLAP = 0.5          # how far each end of the run lies over a ledge
+LIFT_SPEED = 2.0
+CRUMBLE_WIDTH = 3.0         # one crumbling platform
+LASER_LEAD = 3.0            # from the corridor's mouth to its first beam
+LASER_STEP = 4.0            # between two beams
+CEILING_HEIGHT = 3.4        # the corridor's ceiling, over the beams' 3
+SPIKE_LEAD = 2.0            # flat ground before and after the spike row
+SPIKE_ROW = 5.5
+SPRING_LEAD = 3.0
+SPRING_TOP = 0.4            # the spring's height: its prefab stands on the ground from its top
+SPRING_TO_WALL = 1.0        # from the spring to the ledge's wall
+SPRING_AIM_FORWARD = 1.5    # the throw aims this far past the spring ...
+SPRING_AIM_ABOVE = 2.0      # ... and this high over the ledge
+HIDDEN_HEIGHT = 4.0
+ROPE_HOOK_HEIGHT = 7.0      # the rope hangs high over the room, out of the hero's way
 
 
 
@@ -121,6 +146,9 @@ class Course:
         self.cps = 0
         self.rooms = 0
         self.crates = 0
+        self.lifts = 0
+        self.corridors = 0
+        self.springs = 0
 
     def open_column(self):
         if self.column is None:
@@ -181,6 +209,69 @@ class Course:
         self.crates += 1
         self.objects.append(level_fights.crate(self.crates, self.x, self.h, items))
 
+    # ---- world objects (prefabs of gen_world_objects.py)
+
+    def lift(self):
+        # A pit too wide to jump, crossed on a shuttling platform whose ends lie over both ledges.
+        self.lifts += 1
+        edge = self.x
+        self.gap(LIFT_GAP)
+        self.objects.append({"prefab": "AutoMovingPlatform", "name": f"Lift {self.lifts}",
+                             "position": [r(edge + LIFT_HALF - LIFT_OVERLAP), r(self.h), 0],
+                             "components": [{"type": "AutoMovingPlatform", "moveSpeed": LIFT_SPEED}]})
+
+    def crumble(self, count):
+        # A bridge of crumbling platforms over a pit: keep walking, they break under the hero.
+        edge = self.x
+        self.gap(CRUMBLE_WIDTH * count)
+        for i in range(count):
+            self.objects.append({"prefab": "BrokenPlatform", "name": f"Crumbling {self.pits}.{i + 1}",
+                                 "position": [r(edge + CRUMBLE_WIDTH * (i + 0.5)), r(self.h), 0]})
+
+    def lasers(self, count):
+        # A corridor under a low ceiling crossed by timed beams: wait for each beam to go off.
+        self.open_column()
+        self.corridors += 1
+        x0 = self.x
+        length = LASER_LEAD + LASER_STEP * count
+        for i in range(count):
+            self.objects.append({"prefab": "LaserTrap", "name": f"Laser {self.corridors}.{i + 1}",
+                                 "position": [r(x0 + LASER_LEAD + LASER_STEP * i), r(self.h), 0]})
+        self.objects.append({"prefab": "Ground", "name": f"Corridor {self.corridors} Ceiling",
+                             "position": [r(x0 + length / 2), r(self.h + CEILING_HEIGHT + 0.5), 0],
+                             "scale": [r(length), 1, 1]})
+        self.run(length + LASER_STEP / 2)
+
+    def spikes(self):
+        # A row of spikes rising and sinking on the ground, to jump over.
+        self.run(SPIKE_LEAD)
+        self.objects.append({"prefab": "WaveSpike", "position": [r(self.x), r(self.h), 0]})
+        self.run(SPIKE_ROW + SPIKE_LEAD)
+
+    def spring(self, height, length):
+        # A ledge too high for two jumps, with a spring at its foot that throws the hero over its lip.
+        self.springs += 1
+        self.run(SPRING_LEAD)
+        sid = f"spring{self.springs}Target"
+        self.objects.append({"prefab": "Spring", "name": f"Spring {self.springs}",
+                             "position": [r(self.x), r(self.h + SPRING_TOP), 0],
+                             "components": [{"type": "Spring", "target": "#" + sid}],
+                             "children": [{"name": "Over The Ledge", "id": sid,
+                                           "position": [SPRING_AIM_FORWARD, r(height + SPRING_AIM_ABOVE), 0]}]})
+        self.run(SPRING_TO_WALL)
+        self.step(height, length)
+
+    def hidden(self, length):
+        # A room behind a cover that fades while the hero is inside, with a heal in it and a rope
+        # swinging from its ceiling.
+        self.open_column()
+        cx = self.x + length / 2
+        self.objects.append({"prefab": "HiddenRoom", "position": [r(cx), r(self.h + HIDDEN_HEIGHT / 2), 0],
+                             "scale": [r(length), HIDDEN_HEIGHT, 1]})
+        self.objects.append({"prefab": "ItemHeal", "name": "Hidden Reward", "position": [r(cx), r(self.h + 0.05), 0]})
+        self.objects.append({"prefab": "Rope", "position": [r(cx - length / 4), r(self.h + ROPE_HOOK_HEIGHT), 0]})
+        self.run(length)
+
     def finish(self):
         self.run(3)
         finish_x = self.x
@@ -203,12 +294,18 @@ def build(pieces):
         elif kind == "boss": c.room(p[1], True, p[2])
         elif kind == "heal": c.heal()
         elif kind == "crate": c.crate(p[1])
-        else: raise ValueError(kind)
+        elif kind == "lift": c.lift()
+        elif kind == "crumble": c.crumble(p[1])
+        elif kind == "lasers": c.lasers(p[1])
+        elif kind == "spikes": c.spikes()
+        elif kind == "spring": c.spring(p[1], p[2])
+        elif kind == "hidden": c.hidden(p[1])
+        else: level_maps.lay(c, p)
     finish_x = c.finish()
     return c, finish_x
 
-# The authored courses: map 1, with its fights.
-COURSES = dict(level_fights.MAP1)
+# The authored courses: map 1, with its fights, and maps 2 to 5.
+COURSES = {**level_fights.MAP1, **level_maps.COURSES}
 
 def placeholder(number):
     # A short course with one pit, so every level can be played and finished until it is authored.
@@ -233,6 +330,53 @@ def level_scene(title, pieces, mode):
     ]
     return {"objects": objects + c.objects}
 
+# ---------------------------------------------------------------- tutorials
+
+def hint(name, hid, x, y, text, active=True):
+    # A sign in the level that a tutorial shows or hides.
+    doc = {"name": name, "id": hid, "position": [x, y, 0], "components": [
+        {"type": "TextMesh", "text": text, "size": 0.45, "color": "#1F2A47", "sortingOrder": 6}]}
+    if not active:
+        doc["active"] = False
+    return doc
+
+def marker(name, mid, x):
+    # An invisible post: the tutorial acts once the hero's x reaches it.
+    return {"name": name, "id": mid, "position": [x, 0, 0]}
+
+def tutorial1():
+    # The first level: run (the pointer on the right arrow), then auto-fire and the jump button, then the
+    # shooting hint, all before the first room.
+    return {"name": "Tutorial1", "components": [
+                {"type": "Tutorial1", "moveTutorial": "#moveHint", "jumpTutorial": "#jumpHint",
+                 "attackTutorial": "#attackHint", "moveDestination": "#moveAt", "jumpDestination": "#jumpAt",
+                 "attackDestination": "#attackAt"}],
+            "children": [hint("Move Hint", "moveHint", 1.5, 2.6, "Hold > to run"),
+                         hint("Jump Hint", "jumpHint", 5.5, 2.6, "JUMP, and again in the air"),
+                         hint("Attack Hint", "attackHint", 11.0, 3.2, "Your gun fires at enemies by itself", False),
+                         marker("Move Destination", "moveAt", 1.5),
+                         marker("Jump Destination", "jumpAt", 4.0),
+                         marker("Attack Destination", "attackAt", 7.0)]}
+
+def tutorial2():
+    # The second level: move and jump only; the grenade, then the skill, which gives auto-fire back.
+    return {"name": "Tutorial2", "components": [
+                {"type": "Tutorial2", "grenadeTutorial": "#grenadeHint", "skillTutorial": "#skillHint",
+                 "grenadeDestination": "#grenadeAt", "lastDestination": "#lastAt"}],
+            "children": [hint("Grenade Hint", "grenadeHint", 3.5, 2.6, "GRENADE: throw one ahead"),
+                         hint("Skill Hint", "skillHint", 9.0, 2.6, "SKILL: your hero's power, then auto-fire is back"),
+                         marker("Grenade Destination", "grenadeAt", 2.0),
+                         marker("Last Destination", "lastAt", 5.0)]}
+
+TUTORIALS = {0: tutorial1, 1: tutorial2}
+
+def level_extras(number):
+    """Objects a level holds besides its course: its tutorial."""
+    extras = []
+    if number in TUTORIALS:
+        extras.append(TUTORIALS[number]())
+    return extras
+
 def main():
     data = out_dir()
     scenes = os.path.join(data, 'scenes')
@@ -245,7 +389,9 @@ def main():
             pieces = pieces + [("run", 4), ("boss", [], level_fights.BOSS_LEVELS[n])]
         mode = 1 if is_run_level(n) else 0
         title = f"{n // 10 + 1}-{n % 10 + 1}"
-        write(os.path.join(scenes, f"Level {n}.json"), level_scene(title, pieces, mode))
+        scene = level_scene(title, pieces, mode)
+        scene["objects"] += level_extras(n)
+        write(os.path.join(scenes, f"Level {n}.json"), scene)
     write(os.path.join(scenes, "TryHero.json"), level_scene("Try the hero", placeholder(0), 0))
     write(os.path.join(scenes, "Main.json"), {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],

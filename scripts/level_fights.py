@@ -93,38 +93,40 @@ def room_with_crate(waves, items):
 MAP1 = {
     0: [("run", 10), ("room", ["NN", "NN"]), ("run", 2), ("heal",), ("run", 3), ("up", 1.0, 8), ("gap", 2.5), ("run", 6), ("cp",),
         ("run", 4), ("down", 1.0, 6), ("gap", 3.0), ("run", 8), ("final", ["NND", "NN"]), ("up", 1.5, 6), ("down", 1.5, 6)],
-    1: [("run", 8), ("room", ["NND"]), ("gap", 3.0), ("run", 5), ("up", 1.5, 5), ("up", 1.0, 6), ("gap", 3.0), ("run", 4),
+    1: [("run", 32), ("room", ["NND"]), ("gap", 3.0), ("run", 5), ("up", 1.5, 5), ("up", 1.0, 6), ("gap", 3.0), ("run", 4),
         ("cp",), ("heal",), ("run", 4), ("room", ["ND", "NNP"]), ("run", 2), ("heal",), ("run", 3), ("down", 2.5, 8), ("gap", 3.5),
         ("run", 6), ("final", ["NNN", "DF"]), ("up", 1.2, 4), ("gap", 2.5), ("run", 6)],
-    2: [("run", 6), ("room", ["NND", "NF"]), ("up", 1.5, 6), ("gap", 3.0), ("run", 7), ("up", 1.5, 6), ("gap", 3.5),
+    2: [("run", 6), ("room", ["NND", "NF"]), ("up", 1.5, 6), ("gap", 3.0), ("run", 7), ("up", 1.5, 6), ("lift",),
         ("run", 6), ("cp",), ("run", 3), *room_with_crate(["NNG", "DD"], ["ItemHeal", "ItemWeapon"]), ("down", 3.0, 7),
         ("gap", 2.5), ("run", 6), ("gap", 3.0), ("run", 7), ("cp",), ("heal",), ("up", 1.8, 6), ("down", 0.8, 6),
         ("gap", 3.5), ("run", 7), ("final", ["NNNP", "FFN"]), ("down", 1.0, 8)],
-    3: [("run", 8), ("room", ["NDD", "NN"]), ("gap", 3.0), ("run", 6), ("up", 1.2, 6), ("cp",), ("heal",), ("run", 3),
+    3: [("run", 8), ("room", ["NDD", "NN"]), ("crumble", 2), ("run", 6), ("up", 1.2, 6), ("cp",), ("heal",), ("run", 3),
         *room_with_crate(["PNN", "FND"], ["ItemHeal"]), ("down", 1.2, 6), ("gap", 3.0), ("run", 5), ("up", 1.0, 5),
         ("run", 3), ("final", ["NNGP", "FFN"]), ("run", 4)],
     4: [("run", 6), *room_with_crate(["NND", "FN"], ["ItemHeal"]), ("up", 1.5, 6), ("gap", 3.0), ("run", 6), ("cp",),
-        ("run", 3), ("room", ["GNN", "DDN"]), ("gap", 3.5), ("run", 5), ("up", 1.0, 6), ("down", 2.0, 6), ("cp",), ("heal",),
+        ("run", 3), ("room", ["GNN", "DDN"]), ("gap", 3.5), ("run", 5), ("up", 1.0, 6), ("down", 2.0, 6), ("lasers", 3), ("cp",), ("heal",),
         ("run", 3), ("final", ["NNPP", "UNN"]), ("run", 4)],
-    5: [("run", 8), ("room", ["NNF", "DD"]), ("gap", 3.0), ("run", 5), ("up", 1.5, 6), ("gap", 3.0), ("run", 5), ("cp",),
+    5: [("run", 8), ("room", ["NNF", "DD"]), ("gap", 3.0), ("run", 5), ("up", 1.5, 6), ("gap", 3.0), ("run", 5), ("spikes",), ("cp",),
         ("heal",), ("run", 3), *room_with_crate(["NNG", "UNP"], ["ItemHeal", "ItemHeal"]), ("down", 1.5, 6), ("gap", 3.5),
         ("run", 6), ("final", ["NNND", "FFG"]), ("run", 4)],
     6: [("run", 6), *room_with_crate(["NNDD", "FN"], ["ItemHeal"]), ("up", 1.2, 6), ("gap", 3.5), ("run", 6), ("cp",),
-        ("run", 3), ("room", ["PNN", "UUN"]), ("gap", 3.0), ("run", 5), ("up", 1.5, 5), ("down", 1.0, 6), ("cp",),
+        ("run", 3), ("room", ["PNN", "UUN"]), ("gap", 3.0), ("run", 5), ("spring", 6.5, 6), ("down", 3.5, 4), ("down", 3.0, 6), ("cp",),
         ("heal",), ("run", 3), ("final", ["NNGP", "FDDN"]), ("run", 4)],
     7: [("run", 8), ("room", ["NND", "FFN"]), ("gap", 3.0), ("run", 6), ("up", 1.5, 6), ("gap", 3.0), ("run", 5), ("cp",),
-        ("heal",), ("run", 3), *room_with_crate(["GPNN", "UND"], ["ItemHeal", "ItemWeapon"]), ("down", 1.5, 7),
+        ("heal",), ("run", 3), ("hidden", 8), *room_with_crate(["GPNN", "UND"], ["ItemHeal", "ItemWeapon"]), ("down", 1.5, 7),
         ("gap", 3.5), ("run", 6), ("final", ["NNNP", "UFGN"]), ("run", 4)],
-    8: [("run", 6), ("room", ["NNDD", "FNN"]), ("gap", 3.0), ("run", 6), ("cp",), ("heal",), ("run", 3),
+    8: [("run", 6), ("room", ["NNDD", "FNN"]), ("crumble", 2), ("run", 6), ("cp",), ("heal",), ("run", 3),
         *room_with_crate(["GPNN", "UUD"], ["ItemHeal"]), ("up", 1.5, 6), ("gap", 3.5), ("run", 5), ("cp",), ("run", 3),
-        ("room", ["NNP", "FFN"]), ("down", 1.5, 6), ("gap", 3.0), ("run", 5), ("cp",), ("heal",), ("run", 3),
+        ("room", ["NNP", "FFN"]), ("down", 1.5, 6), ("lasers", 2), ("gap", 3.0), ("run", 5), ("cp",), ("heal",), ("run", 3),
         ("final", ["NNNGP", "UFDN"]), ("run", 4)],
     # The map's last level ends in the golem's room, after a wave of regulars.
     9: [("run", 8), ("room", ["NNDF", "NNP"]), ("gap", 3.0), ("run", 6), ("up", 1.5, 6), ("cp",), ("heal",), ("run", 3),
-        *room_with_crate(["GNND", "UFN"], ["ItemHeal", "ItemHeal"]), ("gap", 3.5), ("run", 6), ("down", 1.5, 6), ("cp",),
+        *room_with_crate(["GNND", "UFN"], ["ItemHeal", "ItemHeal"]), ("lift",), ("run", 6), ("down", 1.5, 6), ("cp",),
         ("run", 3), ("boss", ["NNNPP"], "Boss_Golem"), ("run", 4)],
 }
 
 # The boss levels after map 1: each ends its course in the boss's room (placed at the end of a level's
 # placeholder course until the level is authored).
-BOSS_LEVELS = {14: "Boss_BlueMedic", 19: "Boss_Gunner", 24: "Boss_Bee", 29: "Boss_Green"}
+BOSS_LEVELS = {14: "Boss_BlueMedic", 19: "Boss_Gunner", 24: "Boss_Bee", 29: "Boss_Green", 32: "Boss_Lizard", 42: "Boss_Train", 46: "Boss_Yeti"}
+BOSS_LEVELS.update({44: "Boss_Flower", 49: "Boss_Spider"})
+BOSS_LEVELS.update({34: "Boss_Shadow", 39: "Boss_Cyborg"})

@@ -22,4 +22,10 @@ trap 'rm -rf "$DATA_DIR"' EXIT
 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x720x24" \
   "$BUILD/shooter" --frames 120 --data-dir "$DATA_DIR/window"
 "$BUILD/shooter" --headless --frames 600 --data-dir "$DATA_DIR/headless"
+# The modelled player wins the last level of every map on each difficulty (a lost one fails the run).
+python3 "$ROOT/scripts/balance.py" --shooter "$BUILD/shooter" --sample --difficulties normal,hard,hell \
+  --jobs "$(nproc)" --out "$BUILD/balance.md"
+# A sample of the soak (the first level of each map, hero 0, Normal). The fuzzers need a clang build of
+# their own, which does not fit the run's time: `scripts/fuzz.sh SECONDS` runs them (see the README).
+SOAK_NO_BUILD=1 BUILD_DIR="$BUILD" "$ROOT/scripts/soak.sh" --sample --jobs "$(nproc)"
 echo "All tests passed."

@@ -18,6 +18,7 @@
 namespace eng {
 
 class AnimationState;
+class Skeleton;
 class TrackEntry;
 using TrackEntryPtr = std::shared_ptr<TrackEntry>;
 
@@ -87,6 +88,10 @@ public:
 
     // Moves every track by `delta` seconds (times the state's speed) and runs the callbacks.
     void Update(float delta);
+    // Poses the skeleton from the timelines playing, track by track (a later track wins where both key a
+    // bone), fading from an entry mixing out to the one replacing it. What no animation of the data keys is
+    // left as it is, so code may move those bones; data without timelines is not touched at all.
+    void Apply(Skeleton& skeleton) const;
     float timeScale = 1; // speed factor of the whole skeleton
 
     // One listener hears every track's events; returns a token for removal.

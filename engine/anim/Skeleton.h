@@ -32,6 +32,11 @@ public:
     float worldRotation() const; // degrees
     float worldScaleX() const { return std::hypot(a_, c_); }
     float worldScaleY() const { return std::hypot(b_, d_); }
+    // The bone's world matrix [a b; c d] (columns: its x and y axes in the skeleton's space).
+    float a() const { return a_; }
+    float b() const { return b_; }
+    float c() const { return c_; }
+    float d() const { return d_; }
     Vector2 LocalToWorld(Vector2 local) const {
         return {a_ * local.x + b_ * local.y + worldX_, c_ * local.x + d_ * local.y + worldY_};
     }

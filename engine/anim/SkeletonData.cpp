@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Log.h"
 
@@ -11,6 +12,32 @@ namespace eng {
 const Attachment* Skin::GetAttachment(const std::string& slot) const {
     auto it = attachments_.find(slot);
     return it == attachments_.end() ? nullptr : &it->second;
+}
+
+float Curve::Evaluate(float t) const {
+    t = std::clamp(t, 0.0f, 1.0f);
+    switch (type) {
+    case CurveType::Linear: return t;
+    case CurveType::Stepped: return t >= 1 ? 1.0f : 0.0f;
+    case CurveType::Bezier: break;
+    }
+    // Solve x(u) = t by bisection (x is monotonic with control x in 0..1), then return y(u).
+    auto coord = [](float u, float p1, float p2) {
+        float v = 1 - u;
+        return 3 * v * v * u * p1 + 3 * v * u * u * p2 + u * u * u;
+    };
+    float lo = 0, hi = 1, u = t;
+    for (int i = 0; i < 24; ++i) {
+        u = 0.5f * (lo + hi);
+        if (coord(u, x1, x2) < t) lo = u;
+        else hi = u;
+    }
+    return coord(u, y1, y2);
+}
+
+bool Animation::Keys(int bone, BoneProperty property) const {
+    return std::any_of(bones.begin(), bones.end(),
+                       [&](const BoneTimeline& t) { return t.bone == bone && t.property == property; });
 }
 
 void Skin::AddSkin(const Skin& other) {
@@ -49,7 +76,10 @@ bool ReadAttachment(const Json& j, const std::string& slot, Attachment& a, std::
     }
     a.name = slot;
     std::string shape = "box";
-    if (!Text(j, "name", a.name, error, where) || !Text(j, "shape", shape, error, where)) return false;
+    if (!Text(j, "name", a.name, error, where) || !Text(j, "shape", shape, error, where) ||
+        !Text(j, "picture", a.picture, error, where))
+        return false;
+    if (!a.picture.empty()) a.color = Color::White(); // pictures keep their own colours unless tinted
     if (shape == "box") a.shape = AttachmentShape::Box;
     else if (shape == "circle") a.shape = AttachmentShape::Circle;
     else {
@@ -65,6 +95,156 @@ bool ReadAttachment(const Json& j, const std::string& slot, Attachment& a, std::
         if (!ReadColor(j["color"], a.color, e)) {
             error = where + ": color: " + e;
             return false;
+        }
+    }
+    return true;
+}
+
+bool ReadCurve(const Json& key, Curve& curve, std::string& error, const std::string& where) {
+    auto it = key.find("curve");
+    if (it == key.end()) return true;
+    std::string type = it->is_string() ? it->get<std::string>() : "";
+    if (type == "linear") curve.type = CurveType::Linear;
+    else if (type == "stepped") curve.type = CurveType::Stepped;
+    else if (type == "bezier") {
+        curve.type = CurveType::Bezier;
+        auto c = key.find("c");
+        if (c == key.end() || !c->is_array() || c->size() != 4 ||
+            !std::all_of(c->begin(), c->end(), [](const Json& v) { return v.is_number(); })) {
+            error = where + ": a bezier curve needs \"c\": [x1, y1, x2, y2]";
+            return false;
+        }
+        curve.x1 = std::clamp((*c)[0].get<float>(), 0.0f, 1.0f);
+        curve.y1 = (*c)[1].get<float>();
+        curve.x2 = std::clamp((*c)[2].get<float>(), 0.0f, 1.0f);
+        curve.y2 = (*c)[3].get<float>();
+    } else {
+        error = where + ": unknown curve (linear, stepped or bezier)";
+        return false;
+    }
+    return true;
+}
+
+// The keys of one timeline: a list of objects with a "time" inside the animation, in order.
+bool ReadKeys(const Json& list, float duration, const std::string& where, std::string& error,
+              const std::function<bool(const Json&, float, const std::string&)>& readKey) {
+    if (!list.is_array() || list.empty()) {
+        error = where + ": expected a list of keys";
+        return false;
+    }
+    float last = -1;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Json& k = list[i];
+        std::string kwhere = where + "[" + std::to_string(i) + "]";
+        float time = 0;
+        if (!k.is_object()) {
+            error = kwhere + ": expected a key object";
+            return false;
+        }
+        if (!Number(k, "time", time, error, kwhere)) return false;
+        if (time < 0 || time > duration + 1e-4f || time < last) {
+            error = kwhere + ": time outside the animation or before the key before it";
+            return false;
+        }
+        last = time;
+        if (!readKey(k, time, kwhere)) return false;
+    }
+    return true;
+}
+
+bool ReadBoneTimelines(const Json& bones, const SkeletonData& data, Animation& anim, std::string& error,
+                       const std::string& where) {
+    if (!bones.is_object()) {
+        error = where + ": \"bones\" must be an object of timelines by bone";
+        return false;
+    }
+    static const std::pair<const char*, BoneProperty> kProperties[] = {
+        {"rotate", BoneProperty::Rotate}, {"translate", BoneProperty::Translate}, {"scale", BoneProperty::Scale}};
+    for (auto b = bones.begin(); b != bones.end(); ++b) {
+        std::string bwhere = where + ".bones[\"" + b.key() + "\"]";
+        int bone = data.FindBoneIndex(b.key());
+        if (bone < 0 || !b->is_object()) {
+            error = bwhere + ": unknown bone or not an object";
+            return false;
+        }
+        for (auto t = b->begin(); t != b->end(); ++t) {
+            auto prop = std::find_if(std::begin(kProperties), std::end(kProperties),
+                                     [&](const auto& p) { return t.key() == p.first; });
+            if (prop == std::end(kProperties)) {
+                error = bwhere + ": unknown timeline \"" + t.key() + "\" (rotate, translate or scale)";
+                return false;
+            }
+            BoneTimeline timeline;
+            timeline.bone = bone;
+            timeline.property = prop->second;
+            const float fallback = prop->second == BoneProperty::Scale ? 1.0f : 0.0f;
+            bool ok = ReadKeys(*t, anim.duration, bwhere + "." + t.key(), error,
+                               [&](const Json& k, float time, const std::string& kwhere) {
+                                   BoneKey key{time, fallback, fallback, {}};
+                                   bool read = timeline.property == BoneProperty::Rotate
+                                       ? Number(k, "angle", key.a, error, kwhere)
+                                       : Number(k, "x", key.a, error, kwhere) && Number(k, "y", key.b, error, kwhere);
+                                   if (!read || !ReadCurve(k, key.curve, error, kwhere)) return false;
+                                   timeline.keys.push_back(key);
+                                   return true;
+                               });
+            if (!ok) return false;
+            anim.bones.push_back(std::move(timeline));
+        }
+    }
+    return true;
+}
+
+bool ReadSlotTimelines(const Json& slots, const SkeletonData& data, Animation& anim, std::string& error,
+                       const std::string& where) {
+    if (!slots.is_object()) {
+        error = where + ": \"slots\" must be an object of timelines by slot";
+        return false;
+    }
+    for (auto s = slots.begin(); s != slots.end(); ++s) {
+        std::string swhere = where + ".slots[\"" + s.key() + "\"]";
+        int slot = data.FindSlotIndex(s.key());
+        if (slot < 0 || !s->is_object()) {
+            error = swhere + ": unknown slot or not an object";
+            return false;
+        }
+        for (auto t = s->begin(); t != s->end(); ++t) {
+            bool ok = false;
+            if (t.key() == "attachment") {
+                AttachmentTimeline timeline{slot, {}};
+                ok = ReadKeys(*t, anim.duration, swhere + ".attachment", error,
+                              [&](const Json& k, float time, const std::string& kwhere) {
+                                  AttachmentKey key{time, false, ""};
+                                  auto n = k.find("name");
+                                  if (n == k.end() || !(n->is_null() || n->is_string())) {
+                                      error = kwhere + ": \"name\" must be an attachment name or null";
+                                      return false;
+                                  }
+                                  key.hidden = n->is_null();
+                                  if (!key.hidden) key.name = n->get<std::string>();
+                                  timeline.keys.push_back(std::move(key));
+                                  return true;
+                              });
+                if (ok) anim.attachments.push_back(std::move(timeline));
+            } else if (t.key() == "color") {
+                ColorTimeline timeline{slot, {}};
+                ok = ReadKeys(*t, anim.duration, swhere + ".color", error,
+                              [&](const Json& k, float time, const std::string& kwhere) {
+                                  ColorKey key{time, Color::White(), {}};
+                                  std::string e;
+                                  if (!k.contains("color") || !ReadColor(k["color"], key.color, e)) {
+                                      error = kwhere + ": needs a \"color\" " + e;
+                                      return false;
+                                  }
+                                  if (!ReadCurve(k, key.curve, error, kwhere)) return false;
+                                  timeline.keys.push_back(key);
+                                  return true;
+                              });
+                if (ok) anim.colors.push_back(std::move(timeline));
+            } else {
+                error = swhere + ": unknown timeline \"" + t.key() + "\" (attachment or color)";
+            }
+            if (!ok) return false;
         }
     }
     return true;
@@ -274,6 +454,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& doc, cons
                 std::stable_sort(anim.events.begin(), anim.events.end(),
                                  [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
             }
+            if (auto bones = it->find("bones"); bones != it->end())
+                if (!ReadBoneTimelines(*bones, *data, anim, error, where)) return nullptr;
+            if (auto slots = it->find("slots"); slots != it->end())
+                if (!ReadSlotTimelines(*slots, *data, anim, error, where)) return nullptr;
+            data->animated_ = data->animated_ || anim.HasTimelines();
             data->animations_.push_back(std::move(anim));
         }
     }

@@ -12,7 +12,26 @@
 // }
 //
 // A skin maps a slot name to the attachment shown there; "default" fills slots other skins leave out.
-// Attachments are placeholder shapes ("box" or "circle") with an offset from their bone, a size and a colour.
+// Attachments are placeholder shapes ("box" or "circle") with an offset from their bone, a size and a colour,
+// or pictures: "picture": "hero/torso" draws data/art/hero/torso.svg at that place and size, tinted by the
+// colour (white when none is given).
+//
+// An animation may carry timelines besides its events; one without any leaves the pose alone:
+//
+//   "run": {"duration": 0.6,
+//           "bones": {"legL": {"rotate": [{"time": 0, "angle": 30, "curve": "bezier", "c": [0.3, 0, 0.7, 1]},
+//                                         {"time": 0.3, "angle": -30}, {"time": 0.6, "angle": 30}],
+//                              "translate": [{"time": 0, "x": 0, "y": 0.1, "curve": "stepped"}],
+//                              "scale": [{"time": 0, "x": 1, "y": 1}]}},
+//           "slots": {"flash": {"attachment": [{"time": 0, "name": null}, {"time": 0.1, "name": "flash"}],
+//                               "color": [{"time": 0, "color": "#FFFFFFFF"}, {"time": 0.2, "color": "#FFFFFF00"}]}}}
+//
+// Keys are in time order. Rotation keys are degrees and translation keys offsets from the bone's setup
+// pose; scale keys multiply it. "curve" shapes the way from a key to the next: "linear" (the default),
+// "stepped" (holds the key's value) or "bezier" with control points "c": [x1, y1, x2, y2] in 0..1. Before
+// the first key the first key's value holds, after the last the last one's. An attachment key names the
+// attachment the slot shows from then on (null hides it): the current skin's for that slot when the name
+// matches, else the first skin's attachment for that slot of that name.
 #include <deque>
 #include <map>
 #include <memory>
@@ -46,6 +65,7 @@ struct Attachment {
     float x = 0, y = 0; // offset from the bone
     float width = 0.5f, height = 0.5f;
     float rotation = 0; // degrees
+    std::string picture; // an SVG part under data/art/ (no extension); empty: the placeholder shape
 };
 
 // A set of named attachments, one per slot. Skins can be built and combined at run time.
@@ -86,10 +106,61 @@ struct AnimationEvent {
     }
 };
 
+enum class CurveType { Linear, Stepped, Bezier };
+
+// How a timeline moves from one key to the next.
+struct Curve {
+    CurveType type = CurveType::Linear;
+    float x1 = 0, y1 = 0, x2 = 1, y2 = 1; // bezier control points, the key at (0, 0) and the next at (1, 1)
+    // The share (0..1) of the way to the next key at a share `t` (0..1) of the time between them.
+    float Evaluate(float t) const;
+};
+
+enum class BoneProperty { Rotate, Translate, Scale };
+
+struct BoneKey {
+    float time = 0;
+    float a = 0, b = 0; // angle (a), or x (a) and y (b)
+    Curve curve;
+};
+
+struct BoneTimeline {
+    int bone = 0;
+    BoneProperty property = BoneProperty::Rotate;
+    std::vector<BoneKey> keys; // by time
+};
+
+struct AttachmentKey {
+    float time = 0;
+    bool hidden = false;
+    std::string name;
+};
+
+struct AttachmentTimeline {
+    int slot = 0;
+    std::vector<AttachmentKey> keys;
+};
+
+struct ColorKey {
+    float time = 0;
+    Color color{};
+    Curve curve;
+};
+
+struct ColorTimeline {
+    int slot = 0;
+    std::vector<ColorKey> keys;
+};
+
 struct Animation {
     std::string name;
     float duration = 0;
     std::vector<AnimationEvent> events; // by time; a name may repeat
+    std::vector<BoneTimeline> bones;
+    std::vector<AttachmentTimeline> attachments;
+    std::vector<ColorTimeline> colors;
+    bool HasTimelines() const { return !bones.empty() || !attachments.empty() || !colors.empty(); }
+    bool Keys(int bone, BoneProperty property) const;
 };
 
 class SkeletonData {
@@ -110,6 +181,8 @@ public:
     const EventData* FindEvent(const std::string& name) const;
     const Animation* FindAnimation(const std::string& name) const;
     const std::deque<Animation>& animations() const { return animations_; }
+    // True when some animation has timelines (poses are then applied each frame).
+    bool animated() const { return animated_; }
 
 private:
     std::string name_;
@@ -118,6 +191,7 @@ private:
     std::deque<Skin> skins_; // deques keep element addresses stable
     std::deque<EventData> events_;
     std::deque<Animation> animations_;
+    bool animated_ = false;
 };
 
 // The parsed skeleton files of one engine.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
+#include "engine/render/RenderService.h"
 
 namespace eng {
 
@@ -43,6 +44,7 @@ bool SkeletonPlayer::Initialize(bool overwrite) {
     skeleton_->SetFlipX(initialFlipX);
     skeleton_->SetFlipY(initialFlipY);
     if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
+    state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
     return true;
 }
@@ -59,6 +61,7 @@ void SkeletonPlayer::StepAnimation() {
     auto skeleton = skeleton_;
     float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     state->Update(dt * timeScale);
+    state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();
 }
 
@@ -92,7 +95,9 @@ const EventData* SkeletonPlayer::FindEvent(const std::string& eventName) const {
 void SkeletonPlayer::ForEachShape(bool named, const std::function<void(FigureShape&)>& fn) const {
     const Transform& tr = ownerComponent().transform();
     const Vector3 scale = tr.lossyScale();
-    const float turn = tr.eulerAngles().z;
+    // The object's x and y axes as they land on the screen plane.
+    const Vector3 origin = tr.TransformPoint({0, 0, 0});
+    const Vector3 ox = tr.TransformPoint({1, 0, 0}) - origin, oy = tr.TransformPoint({0, 1, 0}) - origin;
     FigureShape s;
     for (const Slot& slot : skeleton_->slots()) {
         if (!slot.attachment) continue;
@@ -102,12 +107,23 @@ void SkeletonPlayer::ForEachShape(bool named, const std::function<void(FigureSha
         s.shape = a.shape;
         s.center = tr.TransformPoint({inSkeleton.x, inSkeleton.y, 0}).xy();
         s.size = {a.width * bone.worldScaleX() * std::abs(scale.x), a.height * bone.worldScaleY() * std::abs(scale.y)};
-        s.rotation = bone.worldRotation() + a.rotation + turn;
+        // The attachment's turn within the bone, the bone's within the skeleton, then the object's own
+        // mapping onto the screen plane (a turn about y mirrors like a negative scale): a mirror anywhere
+        // mirrors the art.
+        const float ar = a.rotation * kDeg2Rad;
+        const float ca = std::cos(ar), sa = std::sin(ar);
+        const float m00 = bone.a() * ca + bone.b() * sa, m01 = -bone.a() * sa + bone.b() * ca;
+        const float m10 = bone.c() * ca + bone.d() * sa, m11 = -bone.c() * sa + bone.d() * ca;
+        const float f00 = ox.x * m00 + oy.x * m10, f01 = ox.x * m01 + oy.x * m11;
+        const float f10 = ox.y * m00 + oy.y * m10, f11 = ox.y * m01 + oy.y * m11;
+        s.rotation = std::atan2(f10, f00) * kRad2Deg;
+        s.mirrored = f00 * f11 - f01 * f10 < 0;
         s.color = {a.color.r * slot.color.r, a.color.g * slot.color.g, a.color.b * slot.color.b,
                    a.color.a * slot.color.a};
         if (named) {
             s.slot = slot.data->name;
             s.attachment = a.name;
+            s.picture = a.picture;
         }
         fn(s);
     }
@@ -175,21 +191,38 @@ bool SkeletonPlayer::FigureBounds(Rect& out) const {
 void PaintSkeletonFigure(Painter& painter, const SkeletonFigure& figure,
                          const std::function<Vector2(Vector2)>& toScreen, float pixelsPerUnit,
                          std::vector<Vector2>& scratch, std::vector<Vector2>& scratch2) {
+    PictureTable* pictures = nullptr;
+    bool captions = false;
+    if (Engine* engine = Engine::TryGet()) {
+        auto& render = engine->GetService<RenderService>();
+        pictures = &render.pictures();
+        captions = render.showCaptions;
+    }
     for (const FigureShape& s : figure.shapes) {
         scratch.clear();
+        float c = std::cos(s.rotation * kDeg2Rad), sn = std::sin(s.rotation * kDeg2Rad);
+        if (!s.picture.empty() && pictures && pictures->Has(s.picture)) {
+            // The picture's quad, corners from the bottom-left round; a mirrored figure mirrors its art.
+            const Vector2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+            Vector2 quad[4];
+            for (int i = 0; i < 4; ++i) {
+                Vector2 p{corners[i].x * s.size.x, corners[i].y * s.size.y * (s.mirrored ? -1.0f : 1.0f)};
+                quad[i] = toScreen({s.center.x + p.x * c - p.y * sn, s.center.y + p.x * sn + p.y * c});
+            }
+            if (painter.DrawPicture(pictures->Find(s.picture), quad, s.color)) continue;
+        }
         if (s.shape == AttachmentShape::Circle) {
             int segments = std::clamp(static_cast<int>(std::max(s.size.x, s.size.y) * pixelsPerUnit * 0.25f), 12, 40);
             shapes::Ellipse(s.size.x, s.size.y, segments, scratch);
         } else {
             shapes::RoundedBox(s.size.x, s.size.y, std::min(s.size.x, s.size.y) * 0.15f, scratch);
         }
-        float c = std::cos(s.rotation * kDeg2Rad), sn = std::sin(s.rotation * kDeg2Rad);
         scratch2.clear();
         for (const Vector2& p : scratch)
             scratch2.push_back(toScreen({s.center.x + p.x * c - p.y * sn, s.center.y + p.x * sn + p.y * c}));
         painter.FillConvex(scratch2, s.color);
     }
-    if (figure.label.empty()) return;
+    if (figure.label.empty() || !captions) return;
     // Readable at any zoom, small beside the figure.
     float lineHeight = std::clamp(0.22f * pixelsPerUnit, 11.0f, 26.0f);
     painter.DrawText(figure.label, toScreen(figure.labelPosition), lineHeight, Color{1, 1, 1, 0.9f}, {0.5f, 0.0f});

@@ -1,8 +1,8 @@
 #pragma once
 // What the two skeletal-animation components share (SkeletonAnimation in the world, SkeletonGraphic in the
 // UI): the skeleton and its animation state, advanced each frame on game time (or unscaled time when set),
-// and a placeholder figure - one shape per slot's attachment in its colour, with the names of what is
-// playing - so a person can see what the model is doing. `GetComponent<SkeletonPlayer>()` finds either.
+// and its figure - one picture (or placeholder shape) per slot's attachment, posed by the timelines playing,
+// with the names of what is playing as a caption that debug builds show on request. `GetComponent<SkeletonPlayer>()` finds either.
 //
 //   {"type": "SkeletonAnimation", "skeletonData": "Mannequin", "initialSkinName": "Skin/skin1",
 //    "animationName": "idle", "loop": true}
@@ -39,6 +39,8 @@ struct FigureShape {
     Color color{};
     std::string slot;
     std::string attachment;
+    std::string picture; // the attachment's SVG part; empty for placeholder shapes
+    bool mirrored = false; // the art is flipped across its own x axis (after `rotation`)
 };
 
 struct SkeletonFigure {

@@ -1,5 +1,7 @@
 #include "engine/core/SceneLoader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -27,6 +29,13 @@ bool ReadJsonFile(const std::string& path, Json& out, std::string& error) {
         return false;
     }
     return true;
+}
+
+// An object's "name" when it is a text, else the fallback (a name of another type is reported where the
+// header is applied; reading it as a text here would throw).
+std::string NameOr(const Json& j, const char* fallback) {
+    const auto it = j.find("name");
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 // How deep objects may nest, children and placed prefabs together; deeper data is refused before it
@@ -176,20 +185,20 @@ struct Builder {
         for (auto it = j.begin(); it != j.end(); ++it)
             if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }) ==
                 std::end(known)) {
-                error = Where(j.value("name", std::string("?")), "unknown field \"" + it.key() + "\"");
+                error = Where(NameOr(j, "?"), "unknown field \"" + it.key() + "\"");
                 return nullptr;
             }
 
         GameObject* go = nullptr;
         if (auto pf = j.find("prefab"); pf != j.end()) {
             if (!pf->is_string()) {
-                error = Where(j.value("name", std::string("?")), "field \"prefab\": expected name");
+                error = Where(NameOr(j, "?"), "field \"prefab\": expected name");
                 return nullptr;
             }
             std::string e;
             const Json* doc = SceneLoader::FindPrefab(pf->get<std::string>(), e);
             if (!doc) {
-                error = Where(j.value("name", std::string("?")), e);
+                error = Where(NameOr(j, "?"), e);
                 return nullptr;
             }
             std::string file = ctx.file;
@@ -209,7 +218,7 @@ struct Builder {
             if (auto comps = j.find("components"); comps != j.end() && !ApplyComponents(*go, *comps, true))
                 return nullptr;
         } else {
-            auto made = std::make_unique<GameObject>(j.value("name", std::string("GameObject")));
+            auto made = std::make_unique<GameObject>(NameOr(j, "GameObject"));
             go = made.get();
             scene.Adopt(std::move(made));
             if (parent) parent->AttachChild(&go->transform());
@@ -404,5 +413,22 @@ bool SceneLoader::LoadBuildList(Engine& engine, std::string& error) {
 }
 
 ENG_REGISTER_COMPONENT(SourceTemplate, nullptr);
+
+bool SceneLoader::CheckDataFiles(const std::string& dataDir, std::string& error) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(dataDir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path().string());
+    if (ec) {
+        error = dataDir + ": cannot list the data files (" + ec.message() + ")";
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    Json document;
+    for (const std::string& file : files)
+        if (!ReadJsonFile(file, document, error)) return false;
+    return true;
+}
 
 } // namespace eng

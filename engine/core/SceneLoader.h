@@ -39,6 +39,9 @@ public:
     static void InstallSceneBuilder(Engine& engine);
     // Reads data/build_list.json ({"scenes": [...]}) into the engine's build list.
     static bool LoadBuildList(Engine& engine, std::string& error);
+    // Reads every JSON file under the designer data folder, so a broken one stops the start rather than
+    // the level that needs it; false naming the first (in path order) that does not read.
+    static bool CheckDataFiles(const std::string& dataDir, std::string& error);
 };
 
 // Remembers the JSON an object was built from, so a copy can be instantiated.

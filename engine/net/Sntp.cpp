@@ -203,4 +203,10 @@ SntpResult QuerySntp(const std::string& host, uint16_t port, std::chrono::millis
     return result;
 }
 
+SntpResult ParseSntpReply(const uint8_t* reply, std::size_t size) {
+    SntpResult result;
+    result.ok = ParseReply(reply, size, result);
+    return result;
+}
+
 } // namespace eng

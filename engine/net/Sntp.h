@@ -23,4 +23,7 @@ inline constexpr uint16_t kSntpDefaultPort = 123;
 SntpResult QuerySntp(const std::string& host, uint16_t port = kSntpDefaultPort,
                      std::chrono::milliseconds timeout = std::chrono::milliseconds(1000));
 
+// Reads a server's reply packet: ok with the transmit time, or the reason it carries no usable time.
+SntpResult ParseSntpReply(const uint8_t* reply, std::size_t size);
+
 } // namespace eng

@@ -11,9 +11,13 @@ namespace eng {
 
 enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 
+struct Picture;
+
 struct PaintStats {
     int shapes = 0;
     int texts = 0;
+    int pictures = 0;
+    int drawCalls = 0; // batches sent to the GPU (0 headless)
 };
 
 class Painter {
@@ -33,6 +37,12 @@ public:
     // `at`; rotation in degrees, counter-clockwise about `at`.
     virtual void DrawText(std::string_view text, Vector2 at, float lineHeight, Color color,
                           Vector2 pivot = {0.5f, 0.5f}, TextAlign align = TextAlign::Center, float rotation = 0) = 0;
+    // A picture with SVG art on a quad (its corners bottom-left, bottom-right, top-right, top-left), tinted.
+    // False when there is no texture for it: the caller then draws its shape.
+    virtual bool DrawPicture(const Picture& picture, std::span<const Vector2> quad, Color tint) {
+        (void)picture, (void)quad, (void)tint;
+        return false;
+    }
     // Limits drawing to a rectangle (nested clips intersect) until the matching PopClip.
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;

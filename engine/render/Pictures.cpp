@@ -1,9 +1,12 @@
 #include "engine/render/Pictures.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgCheck.h"
 
 namespace eng {
 namespace {
@@ -61,6 +64,12 @@ bool ReadPicture(const std::string& name, const Json& j, Picture& out, std::stri
                 err = "field \"size\": must not be negative";
                 return false;
             }
+        } else if (key == "svg") {
+            if (!it->is_string() || it->get<std::string>().empty()) {
+                err = "field \"svg\": expected a file under the data folder";
+                return false;
+            }
+            out.svg = it->get<std::string>();
         } else if (key == "radius") {
             if (!ReadField(*it, out.radius, ctx, e)) {
                 err = "field \"radius\": " + e;
@@ -131,6 +140,66 @@ void PictureTable::LoadFile(const std::string& path) {
         return;
     }
     Read(doc, path);
+}
+
+namespace {
+// Art files are named in data: they stay inside the data folder.
+bool InsideData(const std::string& file) {
+    std::filesystem::path p(file);
+    if (file.empty() || p.is_absolute()) return false;
+    return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+bool ReadArt(const std::string& dataDir, Picture& picture, std::string& error) {
+    const std::string path = dataDir + "/" + picture.svg;
+    if (!InsideData(picture.svg)) {
+        error = "picture \"" + picture.name + "\": SVG file \"" + picture.svg + "\" is outside the data folder";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": SVG file of picture \"" + picture.name + "\" not found";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    picture.svgText = ss.str();
+    std::string why;
+    if (!CheckSvg(picture.svgText, picture.svgSize, why)) {
+        error = path + ": broken SVG (" + why + ")";
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool PictureTable::LoadArt(const std::string& dataDir, std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path art = fs::path(dataDir) / "art";
+    std::error_code ec;
+    if (fs::is_directory(art, ec)) {
+        std::vector<fs::path> files;
+        for (auto it = fs::recursive_directory_iterator(art, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            if (it->is_regular_file() && it->path().extension() == ".svg") files.push_back(it->path());
+        std::sort(files.begin(), files.end()); // the first broken file named is the same on every machine
+        for (const fs::path& f : files) {
+            std::string name = f.lexically_relative(art).replace_extension().generic_string();
+            if (pictures_.count(name)) continue; // a table entry of that name has its own settings
+            Picture p;
+            p.name = name;
+            p.svg = "art/" + f.lexically_relative(art).generic_string();
+            p.labelColor = ContrastOn(p.color);
+            pictures_[name] = std::move(p);
+        }
+    }
+    std::vector<Picture*> withArt;
+    for (auto& [name, p] : pictures_)
+        if (!p.svg.empty()) withArt.push_back(&p);
+    std::sort(withArt.begin(), withArt.end(), [](const Picture* a, const Picture* b) { return a->name < b->name; });
+    for (Picture* p : withArt)
+        if (!ReadArt(dataDir, *p, error)) return false;
+    return true;
 }
 
 const Picture& PictureTable::Find(const std::string& name) {

@@ -7,6 +7,9 @@
 //
 // shape: "rect", "rounded" (corner radius "radius" in units, default a quarter of the shorter side) or
 // "ellipse" or "star" (five points, one up); size in world units at scale 1; "labelColor" defaults to black or white, whichever reads better.
+// "svg": "art/props/coin.svg" (a file under data/) draws that art, tinted by "color", instead of the shape
+// wherever textures are drawn; the shape stays the stand-in elsewhere. Every SVG file under data/art/ is a
+// picture too, named by its path there without ".svg" ("hero/torso"), white, 1 x 1 unit.
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,6 +30,9 @@ struct Picture {
     Color labelColor = Color::Black();
     Vector2 size{1, 1};
     float radius = -1; // rounded corners; < 0: a quarter of the shorter side
+    std::string svg;     // the art's file under the data folder; empty: the shape only
+    std::string svgText; // the art itself, read by LoadArt
+    Vector2 svgSize{};   // the art's own width and height (its viewBox)
 };
 
 class PictureTable {
@@ -35,6 +41,10 @@ public:
     void Read(const Json& doc, const std::string& file);
     // Reads data/pictures.json; a missing or broken file leaves an empty table and logs why.
     void LoadFile(const std::string& path);
+    // Adds the SVG parts under <dataDir>/art and reads and checks every picture's SVG file; false with
+    // `error` naming the first file that is missing or broken.
+    bool LoadArt(const std::string& dataDir, std::string& error);
+    const std::unordered_map<std::string, Picture>& all() const { return pictures_; }
 
     // The picture of that name, or the magenta stand-in (logged once per name) when there is none.
     const Picture& Find(const std::string& name);

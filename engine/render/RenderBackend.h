@@ -23,6 +23,10 @@ public:
     void FillConvex(std::span<const Vector2>, Color) override { ++stats_.shapes; }
     void FillTriangles(std::span<const Vector2>, Color) override { ++stats_.shapes; }
     void DrawText(std::string_view, Vector2, float, Color, Vector2, TextAlign, float) override { ++stats_.texts; }
+    bool DrawPicture(const Picture&, std::span<const Vector2>, Color) override {
+        ++stats_.pictures;
+        return true;
+    }
     void PushClip(const Rect&) override {}
     void PopClip() override {}
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/anim/SkeletonArt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -142,6 +144,11 @@ PictureTable& RenderService::pictures() {
     return *pictures_;
 }
 
+bool RenderService::LoadArt(std::string& error) {
+    const std::string& dir = Engine::Get().dataDir();
+    return dir.empty() || (pictures().LoadArt(dir, error) && CheckSkeletonPictures(dir, pictures(), error));
+}
+
 FontCache& RenderService::fonts() {
     if (!fonts_) {
         fonts_ = std::make_unique<FontCache>();
@@ -154,6 +161,9 @@ FontCache& RenderService::fonts() {
 
 void RenderService::RenderFrame() {
     Engine& engine = Engine::Get();
+#ifndef NDEBUG
+    if (Input::GetKeyDown(Key::F3)) showCaptions = !showCaptions; // debug builds: names over figures
+#endif
     const float dt = engine.clocks().deltaTime;
     for (size_t i = 0; i < renderers_.size(); ++i)
         if (renderers_[i]->advances_) renderers_[i]->Advance(dt);

@@ -59,7 +59,12 @@ public:
     void RemoveOverlay(int token);
 
     PictureTable& pictures();
+    // Reads and checks the pictures' SVG art and that every skeleton's pictures have theirs (at start, before
+    // the first scene); false with `error` naming the file when one is missing or broken.
+    bool LoadArt(std::string& error);
     FontCache& fonts();
+    // Names of what is playing over animated figures (a debug aid).
+    bool showCaptions = false;
     const RenderStats& stats() const { return stats_; }
 
     // The render stage: advance, visibility and its callbacks, drawing, overlays, present.

@@ -8,6 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/PictureAtlas.h"
+#include "engine/render/Pictures.h"
 
 namespace eng {
 namespace {
@@ -17,7 +19,7 @@ constexpr int kTextUnusedFrames = 120;
 } // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, FontCache& fonts, bool present)
-    : renderer_(renderer), fonts_(fonts), present_(present) {
+    : renderer_(renderer), fonts_(fonts), present_(present), atlas_(std::make_unique<PictureAtlas>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -51,21 +53,42 @@ void SdlBackend::Clear(Color c) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlBackend::Vertex(Vector2 p, Color c) {
+void SdlBackend::Vertex(Vector2 p, Color c, Vector2 uv) {
     SDL_Vertex v;
     v.position = {p.x, size_.y - p.y};
     v.color = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
-    v.tex_coord = {0, 0};
+    v.tex_coord = {uv.x, uv.y};
     vertices_.push_back(v);
+}
+
+void SdlBackend::UseTexture(SDL_Texture* texture) {
+    if (texture == batchTexture_) return;
+    Flush();
+    batchTexture_ = texture;
+}
+
+bool SdlBackend::DrawPicture(const Picture& picture, std::span<const Vector2> quad, Color tint) {
+    if (quad.size() != 4) return false;
+    if (tint.a <= 0) return true;
+    const float pixels = std::max((quad[1] - quad[0]).Magnitude(), (quad[3] - quad[0]).Magnitude());
+    const AtlasRegion* region = atlas_->Find(picture, pixels);
+    if (!region) return false;
+    ++stats_.pictures;
+    UseTexture(region->texture);
+    whiteUv_ = region->whiteUv;
+    // The art's top row is the texture's first row.
+    const Vector2 uv[4] = {{region->uv0.x, region->uv1.y}, region->uv1, {region->uv1.x, region->uv0.y}, region->uv0};
+    for (int i : {0, 1, 2, 0, 2, 3}) Vertex(quad[static_cast<size_t>(i)], tint, uv[i]);
+    return true;
 }
 
 void SdlBackend::FillConvex(std::span<const Vector2> points, Color color) {
     if (points.size() < 3 || color.a <= 0) return;
     ++stats_.shapes;
     for (size_t i = 1; i + 1 < points.size(); ++i) {
-        Vertex(points[0], color);
-        Vertex(points[i], color);
-        Vertex(points[i + 1], color);
+        Vertex(points[0], color, whiteUv_);
+        Vertex(points[i], color, whiteUv_);
+        Vertex(points[i + 1], color, whiteUv_);
     }
 }
 
@@ -73,15 +96,17 @@ void SdlBackend::FillTriangles(std::span<const Vector2> points, Color color) {
     if (points.size() < 3 || color.a <= 0) return;
     ++stats_.shapes;
     for (size_t i = 0; i + 2 < points.size(); i += 3) {
-        Vertex(points[i], color);
-        Vertex(points[i + 1], color);
-        Vertex(points[i + 2], color);
+        Vertex(points[i], color, whiteUv_);
+        Vertex(points[i + 1], color, whiteUv_);
+        Vertex(points[i + 2], color, whiteUv_);
     }
 }
 
 void SdlBackend::Flush() {
     if (vertices_.empty()) return;
-    if (SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0) != 0 &&
+    ++stats_.drawCalls;
+    if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
+                           0) != 0 &&
         !geometryFailureLogged_) {
         geometryFailureLogged_ = true; // a failed batch only loses this frame's shapes
         Log::Error("Cannot draw shapes: {}", SDL_GetError());
@@ -152,6 +177,7 @@ void SdlBackend::DrawText(std::string_view text, Vector2 at, float lineHeight, C
         SDL_SetTextureColorMod(t->texture, Byte(color.r), Byte(color.g), Byte(color.b));
         SDL_SetTextureAlphaMod(t->texture, Byte(color.a));
         SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+        ++stats_.drawCalls;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Draws through an SDL_Renderer: shapes as batched triangles, text as cached SDL_ttf textures.
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@ struct SDL_Vertex;
 namespace eng {
 
 class FontCache;
+class PictureAtlas;
 
 class SdlBackend : public RenderBackend {
 public:
@@ -30,12 +32,14 @@ public:
     void FillTriangles(std::span<const Vector2> points, Color color) override;
     void DrawText(std::string_view text, Vector2 at, float lineHeight, Color color, Vector2 pivot, TextAlign align,
                   float rotation) override;
+    bool DrawPicture(const Picture& picture, std::span<const Vector2> quad, Color tint) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
 
     // Finishes pending shapes (before reading pixels back).
     void Flush();
     size_t cachedTexts() const { return texts_.size(); }
+    PictureAtlas& atlas() { return *atlas_; }
 
 private:
     struct TextTexture {
@@ -45,7 +49,9 @@ private:
         int lastUsed = 0;
     };
     TextTexture* TextureFor(const std::string& line, float lineHeight);
-    void Vertex(Vector2 p, Color c);
+    void Vertex(Vector2 p, Color c, Vector2 uv);
+    // Starts a batch on another texture when the pending one draws with a different one.
+    void UseTexture(SDL_Texture* texture);
     void ApplyClip();
     void EvictTexts();
 
@@ -54,6 +60,9 @@ private:
     bool present_;
     Vector2 size_{1, 1};
     std::vector<SDL_Vertex> vertices_;
+    SDL_Texture* batchTexture_ = nullptr; // what the pending vertices draw with
+    Vector2 whiteUv_{};                   // a white texel of batchTexture_, for shapes
+    std::unique_ptr<PictureAtlas> atlas_;
     std::vector<Rect> clips_;
     std::map<std::pair<std::string, int>, TextTexture> texts_;
     int frame_ = 0;

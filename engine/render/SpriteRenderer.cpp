@@ -54,6 +54,14 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     Vector3 s = t.lossyScale();
     float fx = (flipX ? -s.x : s.x), fy = (flipY ? -s.y : s.y);
 
+    if (!p->svg.empty()) {
+        // Art where the back end has it; its shape otherwise.
+        const Vector2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+        Vector2 quad[4];
+        for (int i = 0; i < 4; ++i)
+            quad[i] = ctx.view.ToScreen(pos + q * Vector3{corners[i].x * p->size.x * fx, corners[i].y * p->size.y * fy, 0});
+        if (ctx.painter.DrawPicture(*p, quad, fill)) return;
+    }
     std::vector<Vector2>& local = ctx.scratch;
     float ppu = ctx.view.pixelsPerUnit();
     switch (p->shape) {

@@ -8,7 +8,9 @@
 
 namespace eng::sdk {
 
-enum class AdKind { Interstitial = 0, Rewarded = 1, Banner = 2, MRec = 3 };
+// AppOpen is the format of the second ad service (AppOpenAds); a stand-in may serve both services with
+// one ad machinery, the mediation service itself never serves it.
+enum class AdKind { Interstitial = 0, Rewarded = 1, Banner = 2, MRec = 3, AppOpen = 4 };
 
 enum class AdErrorCode {
     Unspecified = 0,
@@ -71,6 +73,8 @@ public:
     // Starts the service; onInitialized comes once, when it is ready to load ads.
     virtual void InitializeSdk(std::function<void(const SdkConfiguration&)> onInitialized) = 0;
     virtual SdkConfiguration configuration() const = 0;
+    // The player's answer to the privacy consent question: personalised ads only with consent.
+    virtual void SetHasUserConsent(bool consent) = 0;
 
     // Returns a token for RemoveListener. Safe from any thread.
     virtual int AddListener(AdKind kind, AdListener listener) = 0;

@@ -44,6 +44,7 @@ const char* KindName(AdKind kind) {
     case AdKind::Rewarded: return "rewarded ad";
     case AdKind::Banner: return "banner";
     case AdKind::MRec: return "medium rectangle";
+    case AdKind::AppOpen: return "app-open ad";
     }
     return "ad";
 }
@@ -53,6 +54,7 @@ const char* FormatName(AdKind kind) {
     case AdKind::Rewarded: return "REWARDED";
     case AdKind::Banner: return "BANNER";
     case AdKind::MRec: return "MREC";
+    case AdKind::AppOpen: return "APPOPEN";
     }
     return "";
 }
@@ -64,6 +66,7 @@ double AdMediationStandIn::RevenueOf(AdKind kind) {
     case AdKind::Rewarded: return 0.0213;
     case AdKind::Banner: return 0.0004;
     case AdKind::MRec: return 0.0011;
+    case AdKind::AppOpen: return 0.0087;
     }
     return 0;
 }
@@ -210,7 +213,8 @@ void AdMediationStandIn::Show(AdKind kind, const std::string& unit, const std::s
     if (settings_.fill == AdFill::FailShow) return failDisplay(AdErrorCode::DisplayFailed);
 
     shown_ = ShownAd{kind, unit, info, Now(), false};
-    window_.Open(kind == AdKind::Rewarded ? "Rewarded video" : "Interstitial", kind == AdKind::Rewarded,
+    window_.Open(kind == AdKind::Rewarded ? "Rewarded video" : kind == AdKind::AppOpen ? "App open ad" : "Interstitial",
+                 kind == AdKind::Rewarded,
                  settings_.adSeconds, Now());
     // The ad covers the game as another screen would: the game loses focus and stands still until it
     // closes (its countdown runs on real time).

@@ -50,6 +50,9 @@ public:
     void SetSdkKey(const std::string& key) override { hasKey_ = !key.empty(); }
     void InitializeSdk(std::function<void(const SdkConfiguration&)> onInitialized) override;
     SdkConfiguration configuration() const override;
+    void SetHasUserConsent(bool consent) override { consent_ = consent; }
+    // The consent answer passed on last; none until one is.
+    std::optional<bool> consent() const { return consent_; }
     int AddListener(AdKind kind, AdListener listener) override;
     void RemoveListener(int token) override;
     void Load(AdKind kind, const std::string& adUnitId) override;
@@ -111,6 +114,7 @@ private:
     bool verbose_ = false;
     bool hasKey_ = false;
     bool initialized_ = false;
+    std::optional<bool> consent_;
     int hook_ = 0;
     std::map<std::pair<AdKind, std::string>, Slot> slots_;
     std::optional<ShownAd> shown_;

@@ -104,17 +104,19 @@ void AdWindow::Draw(Painter& painter) {
 void AdWindow::DrawViews(Painter& painter) {
     if (!painter.drawsPixels() || (!banner_ && !mrec_)) return;
     const Vector2 screen = painter.size();
-    const float unit = std::min(screen.x, screen.y) / 720.0f;
+    // Their real sizes in density-independent points (a phone's short side is about 360 of them): the
+    // banner 320 x 50 at the bottom centre, the medium rectangle 300 x 250 at 2, 10 from the top left.
+    const float unit = std::min(screen.x, screen.y) / 360.0f;
     if (banner_) {
-        const float w = std::min(screen.x * 0.6f, 728 * unit), h = 90 * unit;
+        const float w = 320 * unit, h = 50 * unit;
         const Rect strip{(screen.x - w) * 0.5f, 0, w, h};
         painter.FillRect(strip, kPanel);
-        painter.DrawText("Banner ad", strip.Center(), 30 * unit, kText);
+        painter.DrawText("Banner ad", strip.Center(), 16 * unit, kText);
     }
     if (mrec_) {
-        const Rect box{screen.x - 320 * unit, 20 * unit, 300 * unit, 250 * unit};
+        const Rect box{2 * unit, screen.y - (10 + 250) * unit, 300 * unit, 250 * unit};
         painter.FillRect(box, kPanel);
-        painter.DrawText("Medium rectangle ad", box.Center(), 24 * unit, kText);
+        painter.DrawText("Medium rectangle ad", box.Center(), 16 * unit, kText);
     }
 }
 

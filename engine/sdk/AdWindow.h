@@ -38,7 +38,7 @@ public:
     // Keeps the countdown's clock.
     void SetTime(double now) { now_ = now; }
 
-    // The banner (bottom centre) and medium rectangle (bottom right) while shown.
+    // The banner (bottom centre) and medium rectangle (top left) while shown.
     void SetBannerShown(bool shown) { banner_ = shown; }
     void SetMRecShown(bool shown) { mrec_ = shown; }
 

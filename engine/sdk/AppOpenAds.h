@@ -16,7 +16,8 @@ struct AppOpenAdEvents {
     std::function<void()> onImpression;
     std::function<void()> onDismissed;
     std::function<void(const std::string& message)> onFailedToPresent;
-    std::function<void(double revenue, const std::string& currency)> onPaid; // revenue in currency units
+    // Revenue in currency units, and the ad network that served the ad.
+    std::function<void(double revenue, const std::string& currency, const std::string& network)> onPaid;
 };
 
 class AppOpenAds {

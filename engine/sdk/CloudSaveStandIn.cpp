@@ -112,12 +112,12 @@ bool CloudSaveStandIn::ReadRecord(CloudRecord& record, std::string& error) const
     }
     const nlohmann::json json = nlohmann::json::parse(file.text, nullptr, false);
     if (!json.is_object()) {
-        error = "the cloud file is not a JSON object";
+        error = cloudPath() + " is not a JSON object";
         return false;
     }
     for (const auto& [key, value] : json.items()) {
         if (!value.is_string()) {
-            error = "a value of the cloud file is not a text";
+            error = "a value of " + cloudPath() + " is not a text";
             return false;
         }
         record[key] = value.get<std::string>();
@@ -148,7 +148,13 @@ void CloudSaveStandIn::Save(const CloudRecord& values, std::function<void(const 
         if (!signedIn_) return then({false, "not signed in"});
         CloudRecord record;
         std::string error;
-        if (!ReadRecord(record, error)) Log::Warning("Cloud stand-in: {}; the record is written anew", error);
+        if (!ReadRecord(record, error)) {
+            // The damaged copy is kept beside the new one rather than written over.
+            const std::string aside = cloudPath() + ".damaged";
+            std::error_code ec;
+            std::filesystem::rename(cloudPath(), aside, ec);
+            Log::Warning("Cloud stand-in: {}; kept it as {} and writing the record anew", error, aside);
+        }
         for (const auto& [key, value] : values) record[key] = value;
         if (!WriteRecord(record, error)) return then({false, error});
         then({true, {}});

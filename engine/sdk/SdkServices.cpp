@@ -4,6 +4,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/sdk/AdMediationStandIn.h"
 #include "engine/sdk/AnalyticsStandIn.h"
+#include "engine/sdk/AppOpenAdsStandIn.h"
 #include "engine/sdk/AttributionStandIn.h"
 #include "engine/sdk/RemoteConfigStandIn.h"
 #include "engine/sdk/SocialSdkStandIn.h"
@@ -41,6 +42,27 @@ Attribution& SdkServices::attribution() {
 SocialSdk& SdkServices::social() {
     if (!social_) social_ = std::make_unique<SocialSdkStandIn>(engine_);
     return *social_;
+}
+
+AppOpenAds& SdkServices::appOpen() {
+    if (!appOpen_) {
+        AdMediationStandIn* machinery = adStandIn();
+        if (!machinery) {
+            appOpenMachinery_ = std::make_unique<AdMediationStandIn>(engine_);
+            machinery = appOpenMachinery_.get();
+        }
+        appOpen_ = std::make_unique<AppOpenAdsStandIn>(*machinery, engine_.GetService<InputService>());
+    }
+    return *appOpen_;
+}
+
+AppOpenAdsStandIn* SdkServices::appOpenStandIn() {
+    return appOpenReplaced_ ? nullptr : static_cast<AppOpenAdsStandIn*>(&appOpen());
+}
+
+void SdkServices::SetAppOpen(std::unique_ptr<AppOpenAds> appOpen) {
+    appOpen_ = std::move(appOpen);
+    appOpenReplaced_ = true;
 }
 
 AdMediationStandIn* SdkServices::adStandIn() {

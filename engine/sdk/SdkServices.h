@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Analytics.h"
+#include "engine/sdk/AppOpenAds.h"
 #include "engine/sdk/Attribution.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/sdk/SocialSdk.h"
@@ -18,6 +19,7 @@ namespace eng::sdk {
 
 class AdMediationStandIn;
 class AnalyticsStandIn;
+class AppOpenAdsStandIn;
 class AttributionStandIn;
 class RemoteConfigStandIn;
 class SocialSdkStandIn;
@@ -34,6 +36,8 @@ public:
     RemoteConfig& remoteConfig();
     Attribution& attribution();
     SocialSdk& social();
+    // The second ad service (app-open ads and the application's foreground and background moves).
+    AppOpenAds& appOpen();
 
     // The stand-ins, made on first use; null once another implementation has replaced them.
     AdMediationStandIn* adStandIn();
@@ -41,6 +45,7 @@ public:
     RemoteConfigStandIn* remoteConfigStandIn();
     AttributionStandIn* attributionStandIn();
     SocialSdkStandIn* socialStandIn();
+    AppOpenAdsStandIn* appOpenStandIn();
 
     // Puts another implementation in a service's place (before the game first uses it).
     void SetAds(std::unique_ptr<AdMediation> ads);
@@ -48,6 +53,7 @@ public:
     void SetRemoteConfig(std::unique_ptr<RemoteConfig> remoteConfig);
     void SetAttribution(std::unique_ptr<Attribution> attribution);
     void SetSocial(std::unique_ptr<SocialSdk> social);
+    void SetAppOpen(std::unique_ptr<AppOpenAds> appOpen);
 
 private:
     Engine& engine_;
@@ -56,8 +62,11 @@ private:
     std::unique_ptr<RemoteConfig> remoteConfig_;
     std::unique_ptr<Attribution> attribution_;
     std::unique_ptr<SocialSdk> social_;
+    // Serves the app-open stand-in when ads() is not the stand-in; declared first, so it goes last.
+    std::unique_ptr<AdMediationStandIn> appOpenMachinery_;
+    std::unique_ptr<AppOpenAds> appOpen_;
     bool adsReplaced_ = false, analyticsReplaced_ = false, remoteReplaced_ = false, attributionReplaced_ = false,
-         socialReplaced_ = false;
+         socialReplaced_ = false, appOpenReplaced_ = false;
 };
 
 } // namespace eng::sdk

@@ -16,9 +16,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/Window.h"
 #include "engine/sdk/AdMediationStandIn.h"
+#include "engine/sdk/BillingStandIn.h"
 #include "gameplay/level/Autoplay.h"
+#include "meta/shop/ShopPurchases.h"
 #include "gameplay/level/LevelSceneName.h"
 #include "services/ads/AdSettings.h"
 #include "services/cloud/CloudSettings.h"
@@ -92,6 +95,12 @@ bool ParseCommandLine(int argc, char** argv, GameOptions& options, std::string& 
                 error = "--last-level needs a level number, not \"" + v + "\"";
                 return false;
             }
+        } else if (a == "--store") {
+            if (!value(options.store)) return false;
+            if (!eng::sdk::ParseStoreAnswer(options.store)) {
+                error = "--store needs confirm, cancel, pending or fail, not \"" + options.store + "\"";
+                return false;
+            }
         } else if (a == "--ads") {
             if (!value(options.ads)) return false;
             if (!eng::sdk::ParseAdFill(options.ads)) {
@@ -126,6 +135,8 @@ std::string CommandLineHelp() {
            "  --hero N           play levels as hero N (0-7), as a hero trial, whatever hero is equipped\n"
            "  --last-level N     with --autoplay: quit once level N (0-49, counted from 0) has been played\n"
            "  --ads MODE         how the stand-in ad service answers: fill, fail-load, fail-show or none\n"
+           "  --store ANSWER     how the stand-in store answers a purchase headless: confirm, cancel, pending or\n"
+           "                     fail (default confirm; in the window the player confirms each purchase)\n"
            "                     (default: the settings file's \"adStandIn\", else fill)\n"
            "  --world-hash       print \"world <second> <hash>\" once per game second: a fingerprint of\n"
            "                     positions, HP, ammo and the profile, to compare two headless runs\n"
@@ -198,7 +209,8 @@ int RunGame(const GameOptions& options) {
         return 1;
     }
     std::string error;
-    if (!eng::SceneLoader::LoadBuildList(engine, error)) {
+    if (!eng::SceneLoader::LoadBuildList(engine, error) ||
+        !eng::SceneLoader::CheckDataFiles(engine.dataDir(), error)) {
         eng::Log::Error("Cannot start: {}", error);
         return 1;
     }
@@ -210,6 +222,14 @@ int RunGame(const GameOptions& options) {
         eng::Log::Error("Cannot start: {}", assets.loadError());
         return 1;
     }
+    // The pictures' SVG art is read and checked once, headless too; a missing or broken file stops here.
+    if (!engine.GetService<eng::RenderService>().LoadArt(error)) {
+        eng::Log::Error("Cannot start: {}", error);
+        return 1;
+    }
+    // Purchases the store confirmed while the game was away, and the entitlements the store says are owned.
+    ShopPurchases::ConfigureStandIn(engine, options.store);
+    ShopPurchases::RestoreAtStart();
 
     // One frame-rate rule for every platform: 60 frames per second, paced by the loop, vsync off.
     engine.clocks().targetFrameRate = 60;

@@ -18,6 +18,7 @@ struct GameOptions {
     int hero = -1;          // >= 0: play levels as this hero, as a trial (a test option)
     int lastLevel = -1;     // >= 0: with autoplay, the last level (global number) to play; -1: every level
     std::string ads; // how the stand-in ad service answers (fill|fail-load|fail-show|none); empty: the settings file's
+    std::string store; // how the stand-in store answers headless (confirm|cancel|pending|fail); empty: confirm
     bool worldHash = false; // print "world <second> <hash>" once per game second (comparing runs)
     std::string deviceTime; // ISO 8601: the device calendar starts here, then runs on; empty: the real one
     bool showHelp = false;

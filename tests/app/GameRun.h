@@ -46,14 +46,15 @@ struct GameRun {
         return options;
     }
 
-    // Runs the game to its end, then opens the profile it left.
-    void Run(const game::GameOptions& options) {
+    // Runs the game to its end, then opens the profile it left (unless a later run on the same folder follows:
+    // an open profile holds the folder's lock).
+    void Run(const game::GameOptions& options, bool openProfile = true) {
         eng::Log::SetSink(
             [](eng::LogLevel, std::string_view m, void* u) { static_cast<GameRun*>(u)->lines.emplace_back(m); }, this);
         exitCode = game::RunGame(options);
         eng::Log::SetSink(nullptr, nullptr);
         eng::Log::OpenFile("");
-        store.Open(ProfilePath().string());
+        if (openProfile) store.Open(ProfilePath().string());
     }
 
     int Logged(const std::string& needle) const {

@@ -23,6 +23,8 @@ MUST_WRITE = {
     'gen_enemies.py': ['prefabs/EnemyNormal.json', 'skeletons/Enemy_UFO.json', 'prefabs/SupplyCrate.json'],
     'gen_hero_models.py': ['prefabs/Hero_Ricky.json', 'prefabs/Hero_Electric.json', 'skeletons/Flamer_SkeletonData.json'],
     'gen_levels.py': ['scenes/Level 0.json', 'scenes/Level 49.json', 'scenes/TryHero.json', 'prefabs/Ground.json'],
+    'gen_world_objects.py': ['prefabs/AutoMovingPlatform.json', 'prefabs/DamageZone.json', 'prefabs/Rope.json',
+                             'prefabs/HiddenRoom.json'],
 }
 
 

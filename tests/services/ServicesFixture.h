@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/AdMediation.h"
+#include "engine/sdk/AppOpenAds.h"
 #include "engine/sdk/AnalyticsStandIn.h"
 #include "engine/sdk/AttributionStandIn.h"
 #include "engine/sdk/JsonLinesLog.h"
@@ -59,6 +61,7 @@ public:
         onInitialized = std::move(done);
     }
     eng::sdk::SdkConfiguration configuration() const override { return {"DE"}; }
+    void SetHasUserConsent(bool answer) override { consent = answer; }
     int AddListener(AdKind kind, eng::sdk::AdListener listener) override {
         std::lock_guard lock(mutex_);
         listeners[kind] = std::move(listener);
@@ -74,9 +77,9 @@ public:
         ++shows[kind];
         ready[kind] = false;
     }
-    void CreateView(AdKind, const std::string&) override {}
-    void ShowView(AdKind, const std::string&) override {}
-    void HideView(AdKind, const std::string&) override {}
+    void CreateView(AdKind kind, const std::string&) override { ++viewsCreated[kind]; }
+    void ShowView(AdKind kind, const std::string&) override { viewShown[kind] = true; }
+    void HideView(AdKind kind, const std::string&) override { viewShown[kind] = false; }
 
     // ---- what the service says, on this thread or (fromThread) on another one
     void Send(AdKind kind, const std::function<void(const eng::sdk::AdListener&)>& notify) {
@@ -128,11 +131,51 @@ public:
     std::map<AdKind, std::vector<double>> loads;
     std::map<AdKind, bool> ready;
     std::map<AdKind, int> shows;
+    std::map<AdKind, int> viewsCreated;
+    std::map<AdKind, bool> viewShown;
+    std::optional<bool> consent;
     bool fromThread = false;
 
 private:
     eng::Engine& engine_;
     std::mutex mutex_;
+};
+
+// The second ad service as a test drives it: loads are recorded and answered by the test, shows are
+// counted with the events given, and the application's moves are sent by the test.
+class FakeAppOpen : public eng::sdk::AppOpenAds {
+public:
+    void Initialize(std::function<void()> done) override { onInitialized = std::move(done); }
+    void Load(const std::string&, eng::sdk::ScreenSide, std::function<void(bool, const std::string&)> then) override {
+        pendingLoads.push_back(std::move(then));
+    }
+    void Show(eng::sdk::AppOpenAdEvents e) override {
+        ++shows;
+        events = std::move(e);
+    }
+    int AddStateListener(std::function<void(eng::sdk::AppState)> listener) override {
+        stateListener = std::move(listener);
+        return 1;
+    }
+    void RemoveStateListener(int) override { stateListener = nullptr; }
+
+    // Answers the oldest load still waiting; false when none waits.
+    bool AnswerLoad(bool loaded) {
+        if (pendingLoads.empty()) return false;
+        auto then = std::move(pendingLoads.front());
+        pendingLoads.erase(pendingLoads.begin());
+        then(loaded, loaded ? "" : "no fill");
+        return true;
+    }
+    void Foreground() {
+        if (stateListener) stateListener(eng::sdk::AppState::Foreground);
+    }
+
+    std::function<void()> onInitialized;
+    std::vector<std::function<void(bool, const std::string&)>> pendingLoads;
+    std::function<void(eng::sdk::AppState)> stateListener;
+    eng::sdk::AppOpenAdEvents events;
+    int shows = 0;
 };
 
 // The engine, the profile, the clocks and the records of one test.
@@ -166,6 +209,13 @@ public:
         FakeAds& ref = *fake;
         sdk().SetAds(std::move(fake));
         ads = &ref;
+        return ref;
+    }
+    FakeAppOpen& UseFakeAppOpen() {
+        auto fake = std::make_unique<FakeAppOpen>();
+        FakeAppOpen& ref = *fake;
+        sdk().SetAppOpen(std::move(fake));
+        appOpen = &ref;
         return ref;
     }
     // An ad manager on the fake service, started and initialised, with both formats loaded (when asked).
@@ -232,6 +282,7 @@ public:
     std::unique_ptr<eng::Engine> engine;
     std::chrono::system_clock::time_point now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + 12h;
     FakeAds* ads = nullptr;
+    FakeAppOpen* appOpen = nullptr;
     AdsManager* manager = nullptr;
     std::vector<std::string> log;
     mutable std::mutex logMutex;

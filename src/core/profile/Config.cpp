@@ -278,9 +278,16 @@ std::map<int, DateTime> Config::GetSpecialOfferShowing() {
         const std::optional<int> id = ProfileEncoding::ParseInt(name);
         const std::optional<DateTime> expiry =
             value.is_string() ? DateTimeText::ParseIso8601(value.get<std::string>()) : std::nullopt;
-        if (!id || !expiry) {
+        if (!id) {
             eng::Log::Warning("Profile: \"{}\" has a damaged entry \"{}\": {}; skipping it", key,
                               eng::Log::Excerpt(name), eng::Log::Excerpt(value.dump()));
+            continue;
+        }
+        if (!expiry) {
+            // An offer whose end cannot be read has ended: the next expiry check takes it off show.
+            eng::Log::Warning("Profile: \"{}\" holds an unreadable expiry {} for offer {}; it counts as expired", key,
+                              eng::Log::Excerpt(value.dump()), *id);
+            showing[*id] = DateTime{};
             continue;
         }
         showing[*id] = *expiry;

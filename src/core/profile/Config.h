@@ -588,7 +588,7 @@ public:
     // Ads watched and claims per gift slot.
     static constexpr Property<std::vector<int>, &get_GIFT_ADS_COUNT, &set_GIFT_ADS_COUNT> GIFT_ADS_COUNT{};
     static constexpr Property<std::vector<int>, &get_GIFT_CLAIMED, &set_GIFT_CLAIMED> GIFT_CLAIMED{};
-    // The date-time text of the last gift refresh (now, stored, when never stored or unreadable).
+    // The date-time text of the last gift refresh (now, stored, when never stored).
     static constexpr Property<std::string, &get_LAST_AUTO_REFRESH_TIME, &set_LAST_AUTO_REFRESH_TIME>
         LAST_AUTO_REFRESH_TIME{};
     // The date-time text of the last free spin (now - 100 days, stored, when never stored or unreadable).

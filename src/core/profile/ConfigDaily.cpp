@@ -306,7 +306,9 @@ void Config::SetUnlockFrameGift(int slotNum, bool value) {
 
 std::string Config::get_LAST_AUTO_REFRESH_TIME() {
     const std::string key(keys::lastRefreshTime.name);
-    if (!GetDate(key)) SetDate(key, GetDateTimeNow());
+    // Only a first read starts the gift clock; a damaged text stays, and the gift screen reads it as
+    // long ago (a new set is due).
+    if (!Has(key)) SetDate(key, GetDateTimeNow());
     return GetText(key, "");
 }
 void Config::set_LAST_AUTO_REFRESH_TIME(std::string value) { SetText(std::string(keys::lastRefreshTime.name), value); }

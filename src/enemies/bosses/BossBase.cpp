@@ -7,6 +7,7 @@
 #include "core/pool/ObjectPooler.h"
 #include "enemies/bosses/BossHPBar.h"
 #include "enemies/bosses/BossState.h"
+#include "enemies/common/ArcFlight.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -150,6 +151,32 @@ eng::Routine BossBase::WalkIn(float stopDistance, std::string sound, bool shake)
     BeginFight();
 }
 
+eng::Routine BossBase::JumpIn(eng::Vector3 start, eng::Vector3 landing, std::string sound) {
+    transform().SetPosition(start);
+    stage = BossStage::Entrance;
+    isVulnerable = false;
+
+    co_await eng::WaitForSeconds(kEntranceSoundDelay);
+    AudioManager::Instance().PlaySound2D(sound, 1);
+    if (BossState* st = bossState.Get()) {
+        st->introLoop = true;
+        st->bodyState = EnemyState::EnemyStates::Intro;
+        st->PlayNewStableAnimation();
+    }
+    if (eng::Rigidbody2D* body = rigidbody2D.Get()) body->SetSimulated(false);
+    // One arc step a frame, at the frame's end; x never passes the landing x, so the flight ends.
+    for (;;) {
+        const eng::Vector3 p = transform().position();
+        if (eng::Vector2::Distance({p.x, p.y}, {landing.x, landing.y}) <= kJumpInArrived) break;
+        co_await eng::WaitForEndOfFrame();
+        transform().SetPosition(
+            ArcFlightStep(start, landing, transform().position(), kJumpInSpeed, kJumpInArcHeight, eng::Time::deltaTime()));
+    }
+    if (eng::Rigidbody2D* body = rigidbody2D.Get()) body->SetSimulated(true);
+    isVulnerable = true;
+    BeginFight();
+}
+
 void BossBase::BeginFight() {
     stage = BossStage::Fighting;
     fightStart_ = eng::Time::time();
@@ -165,6 +192,30 @@ bool BossBase::Idle() const {
 
 void BossBase::TryAttack() {
     if (delayTimer <= 0) StartCoroutine(SetAttack());
+}
+
+void BossBase::ChaseOrAttackInSkillRange() {
+    if (Dead()) return;
+    EnemyBase::Update();
+    if (Idle()) return;
+    currentRange = SkillReady() ? currentSkill->skillRange : attackRange;
+    if (eng::Vector3::Distance(transform().position(), lastUpdatedTargetPos) < currentRange) {
+        StopMoving();
+        delayTimer -= eng::Time::deltaTime();
+        TryAttack();
+    } else {
+        ResetAttackDelay();
+        MoveToTarget();
+    }
+}
+
+bool BossBase::BeginTurn(BossState& st) {
+    RotateToPlayer();
+    StopMoving();
+    st.currentAtkAnim = st.attack;
+    if (!SkillReady()) return false;
+    lastSkillTime = static_cast<float>(eng::Time::time());
+    return true;
 }
 
 eng::Routine BossBase::PlayTurn() {

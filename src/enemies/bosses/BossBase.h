@@ -97,6 +97,12 @@ protected:
     // The walk-in: from just off the view's right edge to a little inside it, moving by game time at
     // moveSpeed and never past its walk target, so it ends at any frame rate; then the boss can be hit.
     eng::Routine WalkIn(float stopDistance, std::string sound, bool shake);
+    // The jump-in: from `start`, out of the physics, along the lobbed arc (its fixed speed and height) to
+    // within kJumpInArrived of `landing`; then back in the physics (it may drop the rest) and it can be hit.
+    eng::Routine JumpIn(eng::Vector3 start, eng::Vector3 landing, std::string sound);
+    static constexpr float kJumpInSpeed = 2;
+    static constexpr float kJumpInArcHeight = 4;
+    static constexpr float kJumpInArrived = 0.5f;
     // The fight begins: the boss acts from now on.
     void BeginFight();
     // True when the frame step has nothing to do: dead, in the entrance, dormant, attacking, no target or
@@ -105,6 +111,12 @@ protected:
     // Starts the attack routine when the attack timer has run out (a routine started earlier would end at
     // once, so none is made).
     void TryAttack();
+    // The frame step of a boss that chases its chase point and attacks once within range of it: the
+    // current skill's range while that skill is ready, its attack range otherwise.
+    void ChaseOrAttackInSkillRange();
+    // The start of an attack turn: the boss faces the hero and stands with its normal attack chosen. True
+    // for a skill turn (the phase's skill ready), whose cooldown starts again now.
+    bool BeginTurn(BossState& st);
 
     // The turn's animation, played and waited out; then the attack ends.
     eng::Routine PlayTurn();

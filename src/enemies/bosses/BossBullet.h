@@ -11,6 +11,9 @@ public:
     EffectType effectType = EffectType::None; // editor
 
     void OnTriggerEnter2D(eng::Collider& other) override { EnemyBullet::OnTriggerEnter2D(other); }
+    // A burst on contact: the effect at the touched point, `sound` (none when null), the hit on the hero
+    // when that is the hero, back to the pool.
+    void BurstOn(eng::Collider& other, const char* sound, int knockback);
     // The rotation about z that turns the right axis along `forward`.
     static eng::Quaternion LookAt2D(eng::Vector2 forward);
 

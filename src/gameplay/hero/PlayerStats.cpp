@@ -232,6 +232,8 @@ eng::Routine PlayerStats::Revive() {
     if (level && level->m_GameMode == GameMode::RUNNING)
         if (eng::FollowCamera* follow = CameraController::FollowCamera()) follow->offsetX = 0;
     if (level) level->isReviving = true;
+    // A revived hero starts clean: no debuff that ran into the death keeps slowing or blocking it.
+    if (CharacterDebuffController* debuffs = m_DebuffController.Get()) debuffs->DeactivateAll();
     SetCurrentHP(maxHP);
     if (eng::Rigidbody2D* body = rBody2D.Get()) body->SetVelocity(eng::Vector2::Zero());
     if (level) level->disableInput = false;

@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include "core/profile/Config.h"
+#include "enemies/bosses/flower/BossFlower.h"
+#include "enemies/bosses/shadow/BossShadow.h"
+#include "enemies/bosses/spider/BossSpider.h"
 #include "enemies/common/EnemyBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -20,9 +23,14 @@
 #include "gameplay/hero/PlayerStats.h"
 #include "gameplay/hero/weapons/Character.h"
 #include "gameplay/hero/weapons/PlayerGrenade.h"
+#include "gameplay/level/AutoplayCourse.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/SceneTransition.h"
 #include "engine/ui/Button.h"
+#include "meta/daily/DailyRewardPanel.h"
+#include "meta/daily/GiftPanel.h"
+#include "meta/daily/LuckySpinPanel.h"
+#include "meta/daily/RatePanel.h"
 #include "ui/level/LosePanel.h"
 #include "ui/level/PausePopup.h"
 #include "ui/level/RevivePopup.h"
@@ -31,6 +39,17 @@
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/LevelSelectPanel.h"
 #include "ui/menu/MoreEnergyPopup.h"
+#include "ui/menu/NotEnoughResourcesPanel.h"
+#include "meta/hero/CharacterSelectPanel.h"
+#include "meta/hero/UpgradeSuccessPopup.h"
+#include "meta/rewards/GetRewardPopup.h"
+#include "meta/rewards/QuestPanel.h"
+#include "meta/shop/ChestPack.h"
+#include "meta/shop/FreeShopPanel.h"
+#include "meta/shop/GetGemSubscriptionPopup.h"
+#include "meta/shop/ShopPanel.h"
+#include "meta/shop/SpecialOfferPanel.h"
+#include "ui/framework/TabSwitcher.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/GameplayUI.h"
 
@@ -56,6 +75,13 @@ template <class T> T* Screen() {
 bool Usable(eng::Button* button) {
     return button && button->gameObject().activeInHierarchy() && button->interactable &&
         button->onClick.listenerCount() > 0 && button->transform().localScale().x > 0;
+}
+
+// A button showing its "UpgradeNoti" mark: what it buys is affordable now.
+bool Marked(eng::Button* button) {
+    if (!Usable(button)) return false;
+    const eng::Transform* mark = button->transform().Find("UpgradeNoti");
+    return mark && mark->gameObject().activeSelf();
 }
 
 // Seconds (unscaled) a rewarded ad is given to pay, the doubled reward or the revive, before the driver
@@ -141,6 +167,8 @@ void Autoplay::Update() {
     if (scene != kMenuScene) {
         menuPlayed_ = false;
         pressingPlay_ = false;
+        wheelOpened_ = false;
+        keysAtShop_ = -1;
     }
 
     GameManager* level = GameManager::Instance.Get();
@@ -162,6 +190,8 @@ void Autoplay::Update() {
     UIManager* ui = UIManager::TryInstance();
     const bool covered = ui && (TutorialShown(*ui) || ui->ShownPopup());
     if (level && !ended_ && !covered) {
+        // A tap on a pointed-at HUD button uncovers the level at once: it still comes up.
+        Lift(screenFinger_);
         Visit(nullptr);
         Drive(*level);
         return;
@@ -183,11 +213,17 @@ void Autoplay::PlayScreens(const std::string& scene) {
         Lift(screenFinger_);
         return;
     }
-    if (scene == kMenuScene && !ChooseNextLevel()) return;
+    if (scene == kMenuScene) ChooseNextLevel();
     UIManager* ui = UIManager::TryInstance();
     if (ui && TutorialShown(*ui)) {
         Visit(ui->tutorial.Get());
         FollowPointer(*ui);
+        return;
+    }
+    // An offer comes to the front, over the popups that opened with it (the login reward): it goes first.
+    if (SpecialOfferPanel* offer = Screen<SpecialOfferPanel>(); offer && offer->gameObject().activeSelf()) {
+        Visit(offer);
+        TapButton(offer->closeBtn.Get());
         return;
     }
     if (BasePanel* popup = ui ? ui->ShownPopup() : nullptr) {
@@ -197,6 +233,64 @@ void Autoplay::PlayScreens(const std::string& scene) {
         else if (auto* quit = dynamic_cast<QuitConfirmPopup*>(popup)) TapButton(quit->noBtn.Get());
         else if (auto* energy = dynamic_cast<MoreEnergyPopup*>(popup))
             TapButton(Usable(energy->adBtn.Get()) ? energy->adBtn.Get() : energy->closeBtn.Get());
+        else if (auto* daily = dynamic_cast<DailyRewardPanel*>(popup))
+            TapButton(Usable(daily->collectBtn.Get()) ? daily->collectBtn.Get() : daily->closeBtn.Get());
+        else if (auto* rate = dynamic_cast<RatePanel*>(popup))
+            TapButton(Usable(rate->btnLater.Get()) ? rate->btnLater.Get() : rate->btnDimmed.Get());
+        else if (auto* evolved = dynamic_cast<UpgradeSuccessPopup*>(popup)) TapButton(evolved->continueBtn.Get());
+        else if (auto* gems = dynamic_cast<GetGemSubscriptionPopup*>(popup)) TapButton(gems->closeBtn.Get());
+        return;
+    }
+    // The shop's screens a menu visit can open: the reward popup, the free shop, the shop.
+    if (GetRewardPopup* reward = Screen<GetRewardPopup>(); reward && reward->gameObject().activeSelf()) {
+        Visit(reward);
+        TapButton(reward->closePanel.Get());
+        return;
+    }
+    // The menu's own meta screens: the wheel is played, the quests and the gifts are closed.
+    if (LuckySpinPanel* wheel = Screen<LuckySpinPanel>(); wheel && wheel->_isActive) {
+        Visit(wheel);
+        PressWheel(*wheel);
+        return;
+    }
+    if (QuestPanel* quests = Screen<QuestPanel>(); quests && quests->_isActive) {
+        Visit(quests);
+        TapButton(quests->closeBtn.Get());
+        return;
+    }
+    if (GiftPanel* gifts = Screen<GiftPanel>(); gifts && gifts->_isActive) {
+        Visit(gifts);
+        TapButton(gifts->backBtn.Get());
+        return;
+    }
+    if (FreeShopPanel* free = Screen<FreeShopPanel>(); free && free->gameObject().activeSelf()) {
+        Visit(free);
+        TapButton(free->closeBtn.Get());
+        return;
+    }
+    if (ShopPanel* shop = Screen<ShopPanel>(); shop && shop->_isActive) {
+        Visit(shop);
+        PressShop(*shop);
+        return;
+    }
+    if (NotEnoughResourcesPanel* shortage = Screen<NotEnoughResourcesPanel>(); shortage && shortage->_isActive) {
+        Visit(shortage);
+        TapButton(shortage->closeBtn.Get());
+        return;
+    }
+    // A screen hiding with its animation is no longer shown: a tap on its close button again would restart the
+    // hiding, which then never ends.
+    if (CharacterSelectPanel* roster = Screen<CharacterSelectPanel>(); roster && roster->_isActive) {
+        // Starts the level when the roster offers it, else goes back; nothing while a scene change runs.
+        // Before a start, once a visit, the gold won buys the HP upgrade the roster marks as possible.
+        Visit(roster);
+        if (eng::Time::timeScale() <= 0) return;
+        eng::Button* start = roster->startBtn.Get();
+        if (taps_ == 0 && Usable(start)) {
+            taps_ = 1;
+            if (Marked(roster->upgradeArmorBtn.Get()) && TapButton(roster->upgradeArmorBtn.Get())) return;
+        }
+        TapButton(Usable(start) ? start : roster->backBtn.Get());
         return;
     }
     if (WinPanel* win = Screen<WinPanel>(); win && win->gameObject().activeSelf()) {
@@ -218,21 +312,85 @@ void Autoplay::PlayScreens(const std::string& scene) {
     if (scene == kMenuScene) {
         MainMenuPanel* menu = Screen<MainMenuPanel>();
         Visit(menu);
-        if (pressingPlay_ && menu && eng::Time::timeScale() > 0) TapButton(menu->playBtn.Get());
+        if (menu && eng::Time::timeScale() > 0) PressMenu(*menu);
         return;
     }
     Visit(nullptr);
 }
 
-bool Autoplay::ChooseNextLevel() {
+void Autoplay::PressMenu(MainMenuPanel& menu) {
+    // A screen still hiding with its animation covers the menu for a moment: a tap now would land on it.
+    constexpr double kHidingTime = 2.0;
+    if (eng::Time::unscaledTime() - tappedAt_ < kHidingTime)
+        for (const BasePanel* panel : UIManager::Instance().gameObject().GetComponentsInChildren<BasePanel>())
+            if (panel != &menu && panel->registryStyle() != BasePanel::State::Main && panel->gameObject().activeSelf())
+                return;
+    // The wheel's dot says a free spin waits; its panel says so too.
+    const eng::GameObject* dot = menu.luckySpinNotify.Get();
+    const LuckySpinPanel* wheel = Screen<LuckySpinPanel>();
+    if (!wheelOpened_ && !exitOnEnd && dot && dot->activeInHierarchy() && wheel && wheel->FreeSpinReady() &&
+        TapButton(menu.luckySpinBtn.Get())) {
+        wheelOpened_ = true;
+        return;
+    }
+    // The shop's dot says a chest can be opened; with a key held the player goes to use it.
+    const eng::GameObject* shopDot = menu.shopNotify.Get();
+    const int keys = Config::SILVER_KEY_COUNT + Config::GOLDEN_KEY_COUNT + Config::LUCKY_KEY_COUNT;
+    const bool keyUsedSinceShop = keysAtShop_ < 0 || keys < keysAtShop_;
+    if (keys > 0 && keyUsedSinceShop && !exitOnEnd && shopDot && shopDot->activeInHierarchy() &&
+        TapButton(menu.shopBtn.Get())) {
+        keysAtShop_ = keys;
+        return;
+    }
+    if (allPlayed_) {
+        eng::Engine::Get().RequestQuit();
+        return;
+    }
+    if (pressingPlay_) TapButton(menu.playBtn.Get());
+}
+
+void Autoplay::PressShop(ShopPanel& shop) {
+    if (eng::Time::timeScale() <= 0) return;
+    // A chest card whose key count shows, on the chests tab.
+    ChestPack* keyed = nullptr;
+    for (ChestPack* card : shop.gameObject().GetComponentsInChildren<ChestPack>(true))
+        if (card->GetKeyAmount() > 0 && card->chestType != ChestType::BronzeChest) keyed = card;
+    TabSwitcher* strip = shop.tabSwitcher.Get();
+    if (keyed && strip && !keyed->gameObject().activeInHierarchy()) {
+        for (const TabSwitcher::Tabs& tab : strip->tabs) {
+            const eng::GameObject* content = tab.tabContent.Get();
+            const bool holdsCard = content && keyed->transform().IsChildOf(&content->transform());
+            if (holdsCard && TapButton(tab.selectBtn.Get())) return;
+        }
+    }
+    if (keyed && TapButton(keyed->buyBtn.Get())) return;
+    TapButton(shop.closeBtn.Get());
+}
+
+void Autoplay::PressWheel(LuckySpinPanel& wheel) {
+    if (eng::Time::timeScale() <= 0) return;
+    switch (wheel.state()) {
+    case LuckySpinPanel::SpinState::Spinning: return;
+    case LuckySpinPanel::SpinState::PrizeShown: TapButton(wheel.claimBtn.Get()); return;
+    case LuckySpinPanel::SpinState::Idle:
+        if (taps_ == 0 && wheel.FreeSpinReady() && TapButton(wheel.spinBtn.Get())) {
+            taps_ = 1;
+            return;
+        }
+        TapButton(wheel.backBtn.Get());
+        return;
+    }
+}
+
+void Autoplay::ChooseNextLevel() {
     // Once per visit of the menu, once the scene change into it has finished.
-    if (exitOnEnd || menuPlayed_ || eng::Time::timeScale() <= 0) return true;
+    if (exitOnEnd || menuPlayed_ || eng::Time::timeScale() <= 0) return;
     menuPlayed_ = true;
     // The next level, chosen as the level select stores a choice: its map and its place in the map.
     const int next = Config::CURRENT_MAP * 10 + Config::CURRENT_LEVEL;
     if (next >= Config::MAX_LEVEL || next > lastLevel) {
-        eng::Engine::Get().RequestQuit(); // every level has been played
-        return false;
+        allPlayed_ = true;
+        return;
     }
     Config::CURRENT_MAP = next / 10;
     Config::CURRENT_LEVEL = next % 10;
@@ -242,13 +400,17 @@ bool Autoplay::ChooseNextLevel() {
     MainMenuPanel* menu = Screen<MainMenuPanel>();
     if (!menu || !menu->playBtn.Get()) SceneTransition::Instance().LoadLevel(Config::CURRENT_LEVEL);
     else pressingPlay_ = true;
-    return true;
 }
 
 void Autoplay::PressLevelSelect(LevelSelectPanel& select) {
     // Pages to the wanted level's map, picks the level, then plays what is stored; nothing while a scene
     // change runs.
     if (eng::Time::timeScale() <= 0) return;
+    // Every level played: back to the menu, to quit there.
+    if (allPlayed_) {
+        TapButton(select.backBtn.Get());
+        return;
+    }
     const int map = wanted_ / 10;
     if (wanted_ >= 0 && Config::SELECTED_MAP != map) {
         TapButton(Config::SELECTED_MAP < map ? select.nextMapBtn.Get() : select.previouseMapBtn.Get());
@@ -404,9 +566,17 @@ void Autoplay::Steer(GameManager& level, Presses& press) {
     const bool wallAhead = static_cast<bool>(
         eng::Physics2D::Raycast(feet + eng::Vector2{0, kWallRayHeight}, eng::Vector2::Right(), kLookAhead, ground));
     const bool groundAhead = groundUnder(feet + eng::Vector2{kLookAhead, kRayStartHeight});
+    // A laser to wait out, a platform to wait for or ride, a spring to walk into.
+    const CourseAhead course = ReadCourseAhead(*hero, *jump, stats->Grounded(), groundUnder);
+    if (course.wait) press.right = false;
+    if (course.noJump) return;
     if (stats->Grounded()) {
-        // A wall, or a pit (a drop with no ground under it), just ahead.
-        press.jump = wallAhead || !groundAhead;
+        // A wall, a pit (a drop with no ground under it) or spikes just ahead.
+        press.jump = wallAhead || !groundAhead || course.spikesAhead;
+        return;
+    }
+    if (course.spikesAhead && body->velocity().y < 0 && jump->availableAirJumpCount > 0) {
+        press.jump = true;
         return;
     }
     // In the air: the air jump once the first jump has peaked, when still facing a wall or when neither
@@ -421,7 +591,7 @@ bool Autoplay::Fight(GameManager& level, eng::GameObject& hero, Presses& press) 
     // The HUD's auto-fire switch; the revive turns it off for its countdown and back on itself.
     press.autofire = !Config::AutoAttack && !level.isReviving;
     const eng::Transform* target = gun->Target();
-    if (!target) return false;
+    if (!target) return ShadowMaterialising();
     // A crate is shot in passing: blasts, flames and bolts cannot break one, so it is no reason to stop.
     if (!target->gameObject().GetComponentInParent<EnemyBase>()) return false;
     const auto* stats = hero.GetComponent<PlayerStats>();
@@ -430,6 +600,8 @@ bool Autoplay::Fight(GameManager& level, eng::GameObject& hero, Presses& press) 
     auto* thrower = hero.GetComponent<PlayerGrenade>();
     const bool ahead = stats && (dx >= 0) == stats->IsFacingRight();
     press.grenade = thrower && thrower->grenadeCooldownTimer <= 0 && ahead && std::abs(dx) < kGrenadeReach;
+    WaitForSpiderRest(*target, press);
+    press.jump = RootLineComing(*target, hero);
     // Reach is measured from the muzzle, so a flier overhead counts at its true distance.
     const eng::GameObject* muzzle = gun->bulletSpawnPoint.Get();
     const eng::Vector3 from = muzzle ? muzzle->transform().position() : hero.transform().position();
@@ -438,6 +610,30 @@ bool Autoplay::Fight(GameManager& level, eng::GameObject& hero, Presses& press) 
     // Out of reach behind (a room's blockers may hold the hero in): walk back to it.
     press.left = dx < 0;
     return press.left;
+}
+
+void Autoplay::WaitForSpiderRest(const eng::Transform& target, Presses& press) {
+    // Hits count only while the spider rests: the skill and the grenade wait for it.
+    const auto* spider = target.gameObject().GetComponentInParent<BossSpider>();
+    if (!spider || spider->isResting()) return;
+    press.skill = false;
+    press.grenade = false;
+}
+
+bool Autoplay::ShadowMaterialising() {
+    // The shadow appears ahead of the hero: the hero waits for it where it stands.
+    for (const BossShadow* shadow : eng::Engine::Get().FindObjectsOfType<BossShadow>())
+        if (shadow->isIntro()) return true;
+    return false;
+}
+
+bool Autoplay::RootLineComing(const eng::Transform& target, const eng::GameObject& hero) {
+    // The flower's root line runs along the ground: jump as its next box comes near.
+    const auto* flower = target.gameObject().GetComponentInParent<BossFlower>();
+    if (!flower || flower->rootBoxesLeft <= 0) return false;
+    const auto* stats = hero.GetComponent<PlayerStats>();
+    return stats && stats->Grounded() &&
+        std::abs(flower->nextRootBox.x - hero.transform().position().x) < kRootLineJumpDistance;
 }
 
 // ---------------------------------------------------------------- the driver's fingers

@@ -34,7 +34,10 @@ namespace game {
 class GameManager;
 class LevelSelectPanel;
 class LosePanel;
+class LuckySpinPanel;
+class MainMenuPanel;
 class RevivePopup;
+class ShopPanel;
 class UIManager;
 class WinPanel;
 
@@ -50,6 +53,8 @@ public:
     static constexpr float kStandFraction = 0.8f;
     static constexpr float kStandMax = 10.0f;
     static constexpr float kGrenadeReach = 9.0f;
+    // The hero jumps the flower's root line once its next box is this near (units).
+    static constexpr float kRootLineJumpDistance = 2.5f;
 
     bool exitOnEnd = false;
     std::FILE* out = stdout;
@@ -96,6 +101,12 @@ private:
     // Auto-fire, the skill and the grenade; true while the fight decides the walk: standing with an enemy
     // in reach, or walking back to one out of reach behind (press.left).
     bool Fight(GameManager& level, eng::GameObject& hero, Presses& press);
+    // Against the spider the skill and the grenade wait for its rest, when hits count.
+    static void WaitForSpiderRest(const eng::Transform& target, Presses& press);
+    // True when the flower's root line is about to reach the hero on the ground.
+    static bool RootLineComing(const eng::Transform& target, const eng::GameObject& hero);
+    // True while the shadow materialises: it cannot be hit yet, and walking on would land the hero on it.
+    static bool ShadowMaterialising();
     // Presses (and lifts) the HUD's buttons as wanted.
     void PressHud(const Presses& press);
     void LiftFingers();
@@ -118,9 +129,15 @@ private:
     void PressLevelSelect(LevelSelectPanel& select);
     // The lost level's screen: replay.
     void PressLoseScreen(LosePanel& lose);
+    // The wheel: its free spin once a visit, the prize claimed, then back.
+    void PressWheel(LuckySpinPanel& wheel);
+    // The shop: the chests tab, a chest opened with each key held, then close.
+    void PressShop(ShopPanel& shop);
+    // The bare menu: the wheel while its free spin waits, then play, or quit once every level is played.
+    void PressMenu(MainMenuPanel& menu);
     // The menu, once per visit: chooses the next level (and then play is tapped until the scene changes),
-    // or quits once every level has been played; false when it quit.
-    bool ChooseNextLevel();
+    // or, once every level has been played, marks the run to quit when the menu's screens are answered.
+    void ChooseNextLevel();
     // Puts the screen finger down on a shown, interactable, bound button (or a point); PlayScreens lifts it
     // the next frame, which is the click. True when the finger went down.
     bool TapButton(eng::Button* button);
@@ -147,6 +164,11 @@ private:
     bool menuPlayed_ = false;   // play was pressed during this visit of the menu
     int wanted_ = -1;           // the level (global number) chosen in the menu
     bool pressingPlay_ = false; // the finger is on its way through the play button
+    bool allPlayed_ = false;    // every level has been played: quit at the bare menu
+    bool wheelOpened_ = false;  // the wheel was opened during this visit of the menu
+    // The keys held when the shop was last opened during this visit of the menu (-1: not opened); it opens
+    // again only after a key was used.
+    int keysAtShop_ = -1;
     int shots_ = 0;             // in the level being played
     EventCallback onShot_;
     bool listening_ = false;

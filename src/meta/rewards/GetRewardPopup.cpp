@@ -3,7 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/audio/AudioManager.h"
+#include "core/data/AssetsManager.h"
 #include "core/data/GameConst.h"
+#include "core/events/EventDispatcher.h"
+#include "core/profile/Config.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneLoader.h"
+#include "meta/rewards/FragmentCharacter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -33,12 +39,18 @@ void GetRewardPopup::Reflect(eng::Fields<GetRewardPopup>& f) {
     f("amountText", &GetRewardPopup::amountText);
     f("fillAmountDuration", &GetRewardPopup::fillAmountDuration);
     f("items", &GetRewardPopup::items);
+    f("fragmentTilePrefab", &GetRewardPopup::fragmentTilePrefab);
+    f("fragmentPanel", &GetRewardPopup::fragmentPanel);
+    f("skinHeroText", &GetRewardPopup::skinHeroText);
+    f("offerHeroText", &GetRewardPopup::offerHeroText);
+    f("images", &GetRewardPopup::images);
 }
 
 void GetRewardPopup::OnEnable() {
     AudioManager::Instance().PlaySound2D("Congrats", 1);
     for (auto* view : {&itemPanel, &chestPanel, &itemsPanel, &skeletonPanel, &chestPanelDummy, &specialOfferPanel})
         if (eng::GameObject* go = view->Get()) go->SetActive(false);
+    FillFragments({});
 }
 
 std::string GetRewardPopup::GetRaritySpriteByTier(int tier) const {
@@ -122,7 +134,86 @@ eng::Task<void> GetRewardPopup::SetupItems(std::vector<RewardSprite> rewards) {
     ArmClose();
 }
 
-void GetRewardPopup::HidePopup() { gameObject().SetActive(false); }
+void GetRewardPopup::FillFragments(const std::vector<ChestPackFragmentCharacter>& frags) {
+    eng::GameObject* row = fragmentPanel.Get();
+    if (!row) return;
+    // An earlier reward's tiles go (at the end of the frame; hidden at once).
+    const std::vector<eng::Transform*> earlier = row->transform().children();
+    for (eng::Transform* child : earlier) {
+        child->gameObject().SetActive(false);
+        eng::Engine::Get().Destroy(&child->gameObject());
+    }
+    for (const ChestPackFragmentCharacter& frag : frags) {
+        const ScriptableCharacter* hero = AssetsManager::Instance().GetCharacterByID(frag.id);
+        if (!hero) {
+            eng::Log::Error("GetRewardPopup: no hero {} for a fragment tile", frag.id);
+            continue;
+        }
+        eng::GameObject* tile = eng::SceneLoader::Instantiate(fragmentTilePrefab, &row->transform());
+        if (!tile) continue;
+        if (auto* f = tile->GetComponent<FragmentCharacter>())
+            f->Setup(GetRaritySpriteByTier(static_cast<int>(hero->tier)), frag.amount, *hero);
+    }
+}
+
+eng::Task<void> GetRewardPopup::SetupOpenChest(std::vector<ChestPackFragmentCharacter> frags, ChestType type) {
+    (void)type;
+    if (eng::GameObject* panel = chestPanel.Get()) panel->SetActive(true);
+    if (eng::Button* close = closePanel.Get()) close->onClick.RemoveAllListeners();
+    FillLight(light.Get(), fillAmountDuration);
+    co_await Wait(fillAmountDuration * 0.5f);
+    FillFragments(frags);
+    ArmClose();
+}
+
+eng::Task<void> GetRewardPopup::SetupMixAndMatchPanel(int id, int skin) {
+    if (eng::Button* close = closePanel.Get()) close->onClick.RemoveAllListeners();
+    ShowPanelWithAnim();
+    FillLight(light.Get(), fillAmountDuration);
+    co_await Wait(fillAmountDuration * 0.5f);
+    if (eng::GameObject* panel = skeletonPanel.Get()) panel->SetActive(true);
+    const ScriptableCharacter* hero = AssetsManager::Instance().GetCharacterByID(id);
+    if (eng::Text* text = skinHeroText.Get(); text && hero)
+        text->text = fmt::format("{} - skin {}", hero->characterName, skin + 1);
+    co_await Wait(fillAmountDuration * 0.5f);
+    ArmClose();
+}
+
+eng::Task<void> GetRewardPopup::SetupSpecialOffer(std::vector<RewardSprite> rewards, int character, int skin,
+                                                  std::vector<ChestPackFragmentCharacter> frags) {
+    if (eng::Button* close = closePanel.Get()) close->onClick.RemoveAllListeners();
+    ShowPanelWithAnim();
+    FillLight(light.Get(), fillAmountDuration);
+    if (eng::GameObject* panel = specialOfferPanel.Get()) panel->SetActive(true);
+    for (auto& icon : images)
+        if (eng::Image* i = icon.Get()) i->gameObject().SetActive(false);
+    if (eng::Text* text = offerHeroText.Get()) text->gameObject().SetActive(false);
+    co_await Wait(fillAmountDuration * 0.5f);
+    if (const ScriptableCharacter* hero = character >= 0 ? AssetsManager::Instance().GetCharacterByID(character) : nullptr)
+        if (eng::Text* text = offerHeroText.Get()) {
+            text->text = fmt::format("{} - skin {}", hero->characterName, skin + 1);
+            text->gameObject().SetActive(true);
+        }
+    for (size_t i = 0; i < rewards.size() && i < images.size(); ++i) {
+        eng::Image* icon = images[i].Get();
+        if (!icon) continue;
+        icon->gameObject().SetActive(true);
+        icon->sprite = rewards[i].sprite;
+        if (icon->transform().childCount() > 0)
+            if (auto* text = icon->transform().GetChild(0)->gameObject().GetComponent<eng::Text>())
+                text->text = fmt::format("{}", rewards[i].amount);
+    }
+    FillFragments(frags);
+    co_await Wait(fillAmountDuration * 0.5f);
+    ArmClose();
+}
+
+void GetRewardPopup::HidePopup() {
+    // Closing the very first chest's reward leads the first-time player on to the shop's close button.
+    const bool chestView = (chestPanel && chestPanel->activeSelf()) || (chestPanelDummy && chestPanelDummy->activeSelf());
+    if (Config::OPEN_CHEST_NUM == 1 && chestView) EventDispatcher::Instance().PostEvent(EventID::TutorialOpenChest);
+    gameObject().SetActive(false);
+}
 
 ENG_REGISTER_COMPONENT(GetRewardPopup, &GetRewardPopup::Reflect);
 

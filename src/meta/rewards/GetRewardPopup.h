@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data/ChestPackFragmentCharacter.h"
+#include "core/data/GameConst.h"
 #include "core/data/RewardSprite.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
@@ -30,11 +32,21 @@ public:
     float fillAmountDuration = 0.5f;
     // Item-row slots: child 0 an image, child 1 a text; each carries a UIAnimation.
     std::vector<eng::Handle<eng::GameObject>> items;
+    // Chest and offer views: the prefab of a fragment tile and the row the tiles of one reward go in.
+    std::string fragmentTilePrefab;
+    eng::Handle<eng::GameObject> fragmentPanel;
+    // Skin and offer views: the hero's name in place of a model; the offer's icons (child 0: the amount).
+    eng::Handle<eng::Text> skinHeroText, offerHeroText;
+    std::vector<eng::Handle<eng::Image>> images;
 
     static void Reflect(eng::Fields<GetRewardPopup>& f);
 
     eng::Task<void> SetupImage(std::string sprite, std::string amount);
     eng::Task<void> SetupItems(std::vector<RewardSprite> rewards);
+    eng::Task<void> SetupOpenChest(std::vector<ChestPackFragmentCharacter> frags, ChestType type);
+    eng::Task<void> SetupMixAndMatchPanel(int id, int skin);
+    eng::Task<void> SetupSpecialOffer(std::vector<RewardSprite> rewards, int character, int skin,
+                                      std::vector<ChestPackFragmentCharacter> frags);
     void HidePopup();
     std::string GetRaritySpriteByTier(int tier) const;
 
@@ -46,6 +58,8 @@ private:
     static eng::Task<void> Wait(float seconds);
     void FillLight(eng::Image* target, float duration);
     void ArmClose();
+    // One fragment tile per entry under the chest view's row, after clearing an earlier opening's.
+    void FillFragments(const std::vector<ChestPackFragmentCharacter>& frags);
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/RewardBoxShake.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
@@ -83,12 +84,7 @@ void StarMapQuest::Load(int _map, int _difficulty) {
         }
         eng::Button* button = b.button->Get();
         if (!button) continue;
-        // The one shake every claimable reward box shares.
-        b.tweener = eng::Tween::ShakeRotation(button->transform(), 1.0f, {0, 0, 10}, 10, 24.5f, true,
-                                              eng::ShakeRandomness::Harmonic)
-                        .SetEase(eng::Ease::OutBack)
-                        .SetLoops(-1, eng::LoopType::Yoyo)
-                        .SetRelative();
+        b.tweener = RewardBoxShake(button->transform());
         b.tweener.Restart();
         b.armed = true;
         if (eng::GameObject* light = b.light->Get()) light->SetActive(true);

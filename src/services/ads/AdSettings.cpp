@@ -32,6 +32,16 @@ std::string Text(const nlohmann::json& settings, const char* key, bool (*valid)(
     return it->get<std::string>();
 }
 
+// A web service address: HTTPS, or plain HTTP to this machine only (a local test server).
+bool IsServiceAddress(const std::string& s) {
+    if (s.size() > 512) return false;
+    if (s.rfind("https://", 0) == 0) return s.size() > 8;
+    for (const char* local : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/",
+                              "http://[::1]:", "http://[::1]/"})
+        if (s.rfind(local, 0) == 0) return true;
+    return false;
+}
+
 } // namespace
 
 AdSettings AdSettings::FromJson(const nlohmann::json& settings) {
@@ -46,6 +56,9 @@ AdSettings AdSettings::FromJson(const nlohmann::json& settings) {
     // The app-open unit belongs to the second SDK, with identifiers of its own form.
     s.appOpenAdId = Text(
         settings, "appOpenAdId", [](const std::string& v) { return !v.empty() && v.size() <= 256; }, "an ad unit id");
+    const char* address = "an https:// address";
+    s.ipEchoAddress = Text(settings, "ipEchoAddress", IsServiceAddress, address);
+    s.regionAddress = Text(settings, "regionAddress", IsServiceAddress, address);
     return s;
 }
 

@@ -5,7 +5,8 @@
 // "adSeconds"), which the command line's --ads may override.
 //
 //   {"adSdkKey": "...", "interstitialAdId": "0123456789abcdef", "rewardAdId": "...", "bannerAdId": "...",
-//    "mrecAdId": "...", "appOpenAdId": "...", "adStandIn": "fill", "adNotificationsFromThread": false}
+//    "mrecAdId": "...", "appOpenAdId": "...", "adStandIn": "fill", "adNotificationsFromThread": false,
+//    "ipEchoAddress": "https://...", "regionAddress": "https://.../"}
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -25,6 +26,10 @@ struct AdSettings {
     std::string bannerAdId;
     std::string mrecAdId;
     std::string appOpenAdId;
+    // The region look-up's services: the public IP-echo service (answers the address as plain text) and
+    // the geolocation service ("<address>/region/" is appended). HTTPS addresses; none by default.
+    std::string ipEchoAddress;
+    std::string regionAddress;
 
     // Reads the settings object. A value of the wrong form is left out with a log line that names the
     // setting, never its value.

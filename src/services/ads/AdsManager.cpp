@@ -8,8 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/sdk/SdkServices.h"
+#include "engine/ui/Button.h"
 #include "services/ads/AdSettings.h"
 #include "services/analytics/Attribution.h"
+#include "ui/framework/UIAnimation.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
@@ -21,9 +23,9 @@ using eng::sdk::AdKind;
 
 namespace {
 AnalyticsManager& Analytics() { return AnalyticsManager::Instance(); }
-// Waits of 2, 4, 8, 16, 32 and then 64 s after failed loads in a row.
-double RetryDelay(int attempt) { return std::pow(2.0, std::min(6, attempt)); }
 } // namespace
+
+double AdsManager::RetryDelay(int attempt) { return std::pow(2.0, std::min(6, attempt)); }
 
 std::chrono::system_clock::time_point AdsManager::Now() { return eng::Engine::Get().DeviceNow(); }
 
@@ -62,10 +64,14 @@ void AdsManager::Awake() {
     bannerAdId = settings.bannerAdId;
     mrecAdId = settings.mrecAdId;
     appOpenAdId = settings.appOpenAdId;
+    ipEchoAddress_ = settings.ipEchoAddress;
+    regionAddress_ = settings.regionAddress;
 }
 
 void AdsManager::Start() {
     if (Instance.Get() != this) return;
+    // Granting the no-ads entitlement or the subscription takes the banner down at once.
+    noAdsListener_ = Config::NoAdsPurchased.Add([this] { HideBanner(); }, this);
     eng::sdk::AdMediation& sdk = Sdk();
     sdk.SetVerboseLogging(true);
 
@@ -87,6 +93,20 @@ void AdsManager::Start() {
             if (!hasFocus) leftForAd_ = fullScreenAdOnScreen();
         },
         this);
+
+    // The second ad service: app-open ads, loaded once it has started, and the application's returns.
+    eng::sdk::AppOpenAds& appOpen = AppOpenSdk();
+    appStateListener_ = appOpen.AddStateListener([queue, self](eng::sdk::AppState state) {
+        queue->Post([self, state] {
+            if (AdsManager* manager = self.Get()) manager->OnAppStateChanged(state);
+        });
+    });
+    appOpen.Initialize([queue, self] {
+        queue->Post([self] {
+            if (AdsManager* manager = self.Get()) manager->LoadAppOpenAd();
+        });
+    });
+    StartCoroutine(SetRegion());
 }
 
 void AdsManager::OnDestroy() {
@@ -95,7 +115,11 @@ void AdsManager::OnDestroy() {
         if (auto* sdk = engine->FindService<eng::sdk::SdkServices>()) {
             if (interstitialListener_) sdk->ads().RemoveListener(interstitialListener_);
             if (rewardedListener_) sdk->ads().RemoveListener(rewardedListener_);
+            if (bannerListener_) sdk->ads().RemoveListener(bannerListener_);
+            if (mrecListener_) sdk->ads().RemoveListener(mrecListener_);
+            if (appStateListener_) sdk->appOpen().RemoveStateListener(appStateListener_);
         }
+    if (noAdsListener_) Config::NoAdsPurchased.Remove(noAdsListener_);
     if (focusListener_) eng::Input::RemoveListener(focusListener_);
     Instance.Reset();
 }
@@ -105,6 +129,8 @@ void AdsManager::OnSdkInitialized(const eng::sdk::SdkConfiguration& configuratio
     countryCode_ = configuration.countryCode;
     InitializeInterstitialAds();
     InitializeRewardedAds();
+    InitializeBannerAds();
+    InitializeMRECAds();
 }
 
 void AdsManager::InitializeInterstitialAds() {
@@ -136,8 +162,13 @@ void AdsManager::InitializeRewardedAds() {
 eng::Routine AdsManager::LoadAfter(AdKind kind, double seconds) {
     // Real time: game time stands still during scene changes.
     co_await eng::WaitForSecondsRealtime(seconds);
-    if (kind == AdKind::Interstitial) LoadInterstitial();
-    else LoadRewardedAd();
+    switch (kind) {
+    case AdKind::Interstitial: LoadInterstitial(); break;
+    case AdKind::Rewarded: LoadRewardedAd(); break;
+    case AdKind::AppOpen: LoadAppOpenAd(); break;
+    case AdKind::Banner: Sdk().Load(AdKind::Banner, bannerAdId); break;
+    case AdKind::MRec: Sdk().Load(AdKind::MRec, mrecAdId); break;
+    }
 }
 
 bool AdsManager::TakeReturnFromFullScreenAd() {
@@ -321,6 +352,15 @@ void AdsManager::ReportRevenue(const AdInfo& info, const char* impressionFormat,
                                });
 }
 
-ENG_REGISTER_COMPONENT(AdsManager, nullptr);
+void AdsManager::Reflect(eng::Fields<AdsManager>& f) {
+    f("GDPR", &AdsManager::GDPR);
+    f("CCPA", &AdsManager::CCPA);
+    f("GDPRAgree", &AdsManager::GDPRAgree);
+    f("GDPRNo", &AdsManager::GDPRNo);
+    f("CCPAAgree", &AdsManager::CCPAAgree);
+    f("CCPANo", &AdsManager::CCPANo);
+}
+
+ENG_REGISTER_COMPONENT(AdsManager, &AdsManager::Reflect);
 
 } // namespace game

@@ -20,10 +20,17 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
 #include "engine/sdk/AdMediation.h"
+#include "engine/sdk/AppOpenAds.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsRevenueAds.h"
 
+namespace eng {
+class Button;
+}
+
 namespace game {
+
+class UIAnimation;
 
 class AdsManager : public eng::Component {
     ENG_COMPONENT(AdsManager)
@@ -84,6 +91,29 @@ public:
     // Calls of ShowInterstitialAd, whether or not an ad was shown.
     int interstitialRequests = 0;
 
+    // The app-open ad: whether one is held, when it finished loading (UTC), whether it is on screen (from
+    // the moment it is asked to show), and when the last one closed (device local clock; the earliest
+    // time until then).
+    bool appOpenAd = false;
+    std::chrono::system_clock::time_point appOpenAdLoadTime{};
+    bool isShowingAppOpenAd = false;
+    std::chrono::system_clock::time_point lastAppOpenTime{};
+    int appOpenRetryAttempt = 0;
+
+    // Banner and medium rectangle, and the consent panels with their buttons (wired in the prefab).
+    bool isBannerAd_Loaded = false;
+    bool isMRECAd_Loaded = false;
+    int bannerRetryAttempt = 0;
+    eng::Handle<UIAnimation> GDPR;
+    eng::Handle<UIAnimation> CCPA;
+    eng::Handle<eng::Button> GDPRAgree;
+    eng::Handle<eng::Button> GDPRNo;
+    eng::Handle<eng::Button> CCPAAgree;
+    eng::Handle<eng::Button> CCPANo;
+    // The player's region once looked up ("undefined" when the look-up failed); empty until then.
+    std::optional<std::string> region;
+
+    static void Reflect(eng::Fields<AdsManager>& f);
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -116,6 +146,33 @@ public:
     // clears it, so only that one return is passed over.
     bool TakeReturnFromFullScreenAd();
 
+    // ---- the app-open ad, shown by itself when the player comes back to the game
+    // Held and loaded less than 4 hours ago (UTC).
+    bool IsAppOpenAdAvailable() const;
+    void LoadAppOpenAd();
+    void OnAppStateChanged(eng::sdk::AppState state);
+    eng::Routine ShowAppOpenAdIfAvailable();
+
+    // ---- banner (bottom centre) and medium rectangle (top left): shown only without the no-ads
+    // entitlement and the subscription
+    bool IsBannerAd_Loaded() const { return isBannerAd_Loaded; }
+    bool IsMRECAd_Loaded() const { return isMRECAd_Loaded; }
+    void ShowBannerAd();
+    void HideBanner();
+    void InitializeMRECAds();
+    void ShowMREC();
+    void HideMREC();
+
+    // ---- consent: one stored answer ("consent" 1 agreed, 0 declined), passed on to the ad service
+    void OpenGDPR();
+    void OpenCCPA();
+    void SetGDPR(bool accept);
+    void SetCCPA(bool accept);
+
+    // ---- the region look-up (only before the player has answered a consent panel; no request
+    // without the two addresses in the settings)
+    eng::Routine SetRegion();
+
 private:
     struct ShownReward {
         ResultCallback callback;
@@ -125,6 +182,8 @@ private:
 
     static std::chrono::system_clock::time_point Now();
     static double SecondsSince(std::chrono::system_clock::time_point t);
+    // Waits of 2, 4, 8, 16, 32 and then 64 s after failed loads in a row.
+    static double RetryDelay(int attempt);
     eng::sdk::AdMediation& Sdk() const;
 
     void OnSdkInitialized(const eng::sdk::SdkConfiguration& configuration);
@@ -135,6 +194,23 @@ private:
     eng::Routine LoadAfter(eng::sdk::AdKind kind, double seconds);
     eng::Routine AdCloseCall(ResultCallback callback, AnalyticsManager::RewardFor reason);
     void ReportRevenue(const eng::sdk::AdInfo& info, const char* impressionFormat, AdFormat format);
+    eng::sdk::AppOpenAds& AppOpenSdk() const;
+    void InitializeBannerAds();
+    void OpenConsentPanel(UIAnimation* panel, eng::Button* agree, eng::Button* no);
+    void StoreConsent(bool accept);
+
+    void HandleAppOpenAdDidPresentFullScreenContent();
+    void HandleAppOpenAdDidRecordImpression();
+    void HandleAppOpenAdDidDismissFullScreenContent();
+    void HandleAppOpenAdFailedToPresentFullScreenContent(const std::string& message);
+    void HandleAppOpenPaidEvent(double revenue, const std::string& currency, const std::string& network);
+    void OnAppOpenAdLoaded(bool loaded, const std::string& error);
+
+    void OnBannerLoadedEvent(const eng::sdk::AdInfo& info);
+    void OnBannerLoadFailedEvent(const eng::sdk::AdErrorInfo& error);
+    void OnBannerClickedEvent(const eng::sdk::AdInfo& info);
+    void OnBannerRevenuePaidEvent(const eng::sdk::AdInfo& info);
+    void OnMRECLoadedEvent(const eng::sdk::AdInfo& info);
 
     // Relays one notification of the ad service to the main thread, to a handler of this manager if it
     // still exists then.
@@ -166,6 +242,11 @@ private:
     int interstitialListener_ = 0;
     int rewardedListener_ = 0;
     int focusListener_ = 0;
+    int appStateListener_ = 0;
+    int bannerListener_ = 0;
+    int mrecListener_ = 0;
+    int noAdsListener_ = 0;
+    std::string ipEchoAddress_, regionAddress_; // the region look-up's services (settings)
 };
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "ui/level/PausePopup.h"
 #include "ui/level/RevivePopup.h"
 #include "ui/level/WinPanel.h"
+#include "meta/shop/GetGemSubscriptionPopup.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/QuitConfirmPopup.h"
 #include "ui/menu/LevelSelectPanel.h"
@@ -215,6 +216,9 @@ void UIManager::ShowPopupOf(const std::type_info& type, bool anim) {
     if (!popup) return;
     HideAllPopups();
     AudioManager::Instance().PlaySound2D("PopupOpen", 1);
+    // A popup asks first: it draws over every panel open beneath it (the level select that reopens after a
+    // level, say), so the player can answer it.
+    BringToFront(*popup);
     if (anim) popup->ShowPanelWithAnim();
     else popup->ShowPanel();
 }
@@ -267,12 +271,7 @@ void UIManager::HideLevelSelectPanel(bool _playAnim) { HidePanelOf(typeid(LevelS
 void UIManager::ShowMoreEnergyPopup(bool _playAnim) { ShowPopupOf(typeid(MoreEnergyPopup), _playAnim); }
 void UIManager::HideMoreEnergyPopup(bool _playAnim) { HidePopupOf(typeid(MoreEnergyPopup), _playAnim); }
 
-void UIManager::ShowGetGemSubscription(bool _playAnim) {
-    (void)_playAnim;
-    HideAllPopups();
-    AudioManager::Instance().PlaySound2D("PopupOpen", 1);
-    eng::Log::Info("Screen: subscriber's daily gems");
-}
+void UIManager::ShowGetGemSubscription(bool _playAnim) { ShowPopupOf(typeid(GetGemSubscriptionPopup), _playAnim); }
 
 void UIManager::ShowRevivePopup(bool _playAnim) {
     if (popupMap.Find(typeid(RevivePopup))) {

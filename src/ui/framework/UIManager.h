@@ -26,6 +26,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
+#include "core/data/ChestPackFragmentCharacter.h"
+#include "core/data/GameConst.h"
 #include "core/data/RewardSprite.h"
 #include "ui/framework/BasePanel.h"
 
@@ -39,6 +41,9 @@ class UIParticle;
 namespace game {
 
 class GetRewardPopup;
+class SpecialOfferPanel;
+struct SpecialOfferSO;
+class NotEnoughResourcesPanel;
 
 class UIManager : public Singleton<UIManager> {
     ENG_COMPONENT(UIManager)
@@ -101,10 +106,15 @@ public:
     void ShowLosePanel(bool _playAnim);
     void ShowLevelSelectPanel(bool _playAnim);
     void HideLevelSelectPanel(bool _playAnim);
+    // The hero roster, and the popup after an unlock or evolution (set up for a hero, -1: the equipped one).
+    void ShowCharacterSelectPanel(bool _playAnim);
+    void HideCharacterSelectPanel(bool _playAnim);
+    void ShowUpgradeSuccessPopup(bool _playAnim, int _charID);
+    void HideUpgradeSuccessPopup(bool _playAnim);
     // The energy refill popup.
     void ShowMoreEnergyPopup(bool _playAnim);
     void HideMoreEnergyPopup(bool _playAnim);
-    // The subscriber's daily-gem popup is not built yet: this plays the opening sound and logs it.
+    // The subscriber's daily-gem popup.
     void ShowGetGemSubscription(bool _playAnim);
     // The revive offer after a death. Without a revive popup under the root the offer is declined at
     // once: "Lose" sounds and the level fail is posted again (next frame), which leads to the lose screen.
@@ -113,12 +123,44 @@ public:
     // The question before the game quits from the main menu.
     void ShowQuitConfirmPopup(bool _playAnim);
     void HideQuitConfirmPopup(bool _playAnim);
+    // The meta-game screens of the menu: quests, the daily login reward, gift skins, the lucky wheel and
+    // the rating prompt.
+    void ShowQuestPanel(bool _playAnim);
+    void HideQuestPanel(bool _playAnim);
+    void ShowDailyPanel(bool _playAnim);
+    void HideDailyPanel(bool _playAnim);
+    void ShowGiftPanel(bool _playAnim);
+    void HideGiftPanel(bool _playAnim);
+    void ShowLuckySpinPanel(bool _playAnim);
+    void HideLuckySpinPanel(bool _playAnim);
+    void ShowRatePanel(bool _playAnim);
+    // Opens the daily login reward when one is due today (menu scene only).
+    void ShowDailyRewardWhenDue();
 
     // ---- the reward popup (UIManagerRewards.cpp). It is shown directly, not through the registry: no
     // sound, nothing hidden, it stacks over whatever is open. Found under the root once and kept.
     void ShowRewardPanel(const std::string& sprite, const std::string& amount);
     void SetupItems(const std::vector<RewardSprite>& rewards);
     game::GetRewardPopup* GetRewardPopup();
+    void OnOpenChest(const std::vector<ChestPackFragmentCharacter>& frags, ChestType type);
+    void SetupMixAndMatchPanel(int id, int skin);
+    void SetupSpecialOffer(const std::vector<RewardSprite>& rewards, int character, int skin,
+                           const std::vector<ChestPackFragmentCharacter>& frags);
+    // Searched under the root (inactive included) on every call.
+    NotEnoughResourcesPanel* GetNotEnoughResourcesPanel();
+    SpecialOfferPanel* GetSpecialOfferPanel();
+
+    // ---- the shop's screens (UIManagerShop.cpp)
+    // Draws a screen stacked over the open ones above every other screen (the overlays stay on top).
+    void BringToFront(eng::Component& screen);
+    void ShowShopPanel(bool _playAnim);
+    void HideShopPanel(bool _playAnim);
+    // The shop opened on the tab of a kind of goods.
+    void ShowShopTab(ItemTypeShop typeShop);
+    void ShowFreeShopPanel(bool _playAnim);
+    void HideFreeShopPanel(bool _playAnim);
+    void ShowSpecialOfferPanel(const SpecialOfferSO& offer);
+    void HideSpecialOfferPanel(bool _playAnim);
 
     // ---- overlays
     // Tells the player in a short toast why an action was refused; a second notice replaces the first.
@@ -190,6 +232,8 @@ private:
     void LayerOverlays();
     void OnSceneLoaded(eng::Scene& scene);
     void OnLoginDate();
+    // The daily reward and the special offers due when the menu scene has loaded.
+    void RunMenuTriggers();
 
     eng::Routine SetNoticeRoutine(std::string _content);
     eng::Routine ReviveCountdownRoutine();

@@ -51,8 +51,11 @@ void UIManager::OnSceneLoaded(eng::Scene& scene) {
     HideAllMainPanel();
     // 3-5. The start scene shows nothing, the menu scene its menu, every other scene the HUD.
     if (scene.name() == kSplashScene) return;
-    if (scene.name() == kMenuScene) ShowMainMenu();
-    else ShowGameplayUI();
+    if (scene.name() == kMenuScene) {
+        ShowMainMenu();
+        ShowDailyRewardWhenDue();
+        RunMenuTriggers();
+    } else ShowGameplayUI();
 }
 
 #ifndef NDEBUG

@@ -18,6 +18,7 @@ game::GetRewardPopup* UIManager::CachedRewardPopup() {
 void UIManager::ShowRewardPanel(const std::string& sprite, const std::string& amount) {
     game::GetRewardPopup* popup = CachedRewardPopup();
     if (!popup) return;
+    BringToFront(*popup); // over the screen that paid, whichever it is
     popup->ShowPanelWithAnim();
     popup->StartTask(popup->SetupImage(sprite, amount));
 }
@@ -25,6 +26,7 @@ void UIManager::ShowRewardPanel(const std::string& sprite, const std::string& am
 void UIManager::SetupItems(const std::vector<RewardSprite>& rewards) {
     game::GetRewardPopup* popup = CachedRewardPopup();
     if (!popup) return;
+    BringToFront(*popup);
     popup->ShowPanelWithAnim();
     popup->StartTask(popup->SetupItems(rewards));
 }

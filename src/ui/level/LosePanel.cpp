@@ -69,7 +69,7 @@ void LosePanel::OnEnable() {
     if (eng::Button* b = menuBtn.Get())
         b->onClick.AddListener([] { SceneTransition::Instance().LoadScene(kMenuScene, 0); }, this);
     if (eng::Button* b = upgradeBtn.Get())
-        b->onClick.AddListener([] { eng::Log::Info("Screen: hero roster"); }, this); // the roster comes later
+        b->onClick.AddListener([] { UIManager::Instance().ShowCharacterSelectPanel(true); }, this);
 }
 
 void LosePanel::SetLevelLose() {

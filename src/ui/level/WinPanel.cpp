@@ -126,7 +126,7 @@ void WinPanel::OnEnable() {
     if (eng::Button* b = menuBtn.Get())
         b->onClick.AddListener([] { SceneTransition::Instance().LoadMainMenu(); }, this);
     if (eng::Button* b = upgradeBtn.Get())
-        b->onClick.AddListener([] { eng::Log::Info("Screen: hero roster"); }, this); // the roster comes later
+        b->onClick.AddListener([] { UIManager::Instance().ShowCharacterSelectPanel(true); }, this);
 }
 
 std::string WinPanel::GetRaritySpriteByTier(int tier) const {

@@ -17,7 +17,6 @@
 #include "meta/rewards/StarMapQuest.h"
 #include "ui/framework/ButtonBinding.h"
 #include "ui/framework/UIManager.h"
-#include "ui/menu/LevelStart.h"
 
 namespace game {
 
@@ -280,8 +279,8 @@ std::string LevelSelectPanel::GetRaritySpriteByTier(int tier) const {
 }
 
 void LevelSelectPanel::OpenSelectCharacterPanel() {
-    // Until heroes are picked on a screen of their own, play starts the stored level here.
-    LevelStart::Play();
+    // The hero is picked on the roster, whose start button plays the stored level (and counts the play).
+    UIManager::Instance().ShowCharacterSelectPanel(true);
 }
 
 ENG_REGISTER_COMPONENT(LevelSelectPanel, &LevelSelectPanel::Reflect);

@@ -55,7 +55,7 @@ public:
     void UpdateReward();
     // The rarity frame of a hero tier; empty for a tier without one.
     std::string GetRaritySpriteByTier(int tier) const;
-    // The play step: the stored level starts (for its energy).
+    // The play step: the hero roster opens over this screen, with its start button.
     void OpenSelectCharacterPanel();
 
     // The level button at a place in the map (0..9), or null.

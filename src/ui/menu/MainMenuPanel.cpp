@@ -3,9 +3,16 @@
 #include "core/profile/Config.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "gameplay/level/SceneTransition.h"
+#include "meta/daily/DailyRewardPanel.h"
+#include "meta/daily/LuckySpinPanel.h"
+#include "meta/shop/SpecialOfferManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/menu/LevelSelectPanel.h"
 
 namespace game {
 
@@ -14,24 +21,22 @@ void Bind(const eng::Handle<eng::Button>& button, const eng::Object* owner, std:
     if (eng::Button* b = button.Get()) b->onClick.AddListener(std::move(fn), owner);
 }
 
-// The meta-game screens come later; their buttons say what would open.
-std::function<void()> NotYet(const char* screen) {
-    return [screen] { eng::Log::Info("Screen: {}", screen); };
-}
-
 void Show(const eng::Handle<eng::GameObject>& dot, bool on) {
     if (eng::GameObject* go = dot.Get()) go->SetActive(on);
 }
 
-void Point(const eng::Handle<eng::Button>& button) {
-    if (eng::Button* b = button.Get()) UIManager::Instance().SetTutorial(&b->gameObject());
+// A pointer at a menu button under the level select (open, or about to reopen after a level) would leave
+// the player a hole onto the level select that leads nowhere; the level select's play goes on instead.
+bool UnderLevelSelect() {
+    if (Config::ContinueLevel) return true;
+    const auto* select = UIManager::Instance().gameObject().GetComponentInChildren<LevelSelectPanel>(true);
+    return select && select->gameObject().activeInHierarchy();
 }
 
-// The screens a pointer may send the player to must be built: a button whose screen is not under the UI
-// root yet does nothing, and the overlay would hold the player there with no way on.
-constexpr const char* kRosterScreen = "CharacterSelectPanel";
-constexpr const char* kQuestScreen = "QuestPanel";
-bool Built(const char* screen) { return UIManager::Instance().HasScreen(screen); }
+void Point(const eng::Handle<eng::Button>& button) {
+    if (UnderLevelSelect()) UIManager::Instance().TurnOffTutorial();
+    else if (eng::Button* b = button.Get()) UIManager::Instance().SetTutorial(&b->gameObject());
+}
 } // namespace
 
 void MainMenuPanel::Reflect(eng::Fields<MainMenuPanel>& f) {
@@ -47,6 +52,11 @@ void MainMenuPanel::Reflect(eng::Fields<MainMenuPanel>& f) {
     f("shopNotify", &MainMenuPanel::shopNotify);
     f("achievementNotify", &MainMenuPanel::achievementNotify);
     f("freeShopNotify", &MainMenuPanel::freeShopNotify);
+    f("dailyBtn", &MainMenuPanel::dailyBtn);
+    f("dailyNotify", &MainMenuPanel::dailyNotify);
+    f("giftNotify", &MainMenuPanel::giftNotify);
+    f("luckySpinNotify", &MainMenuPanel::luckySpinNotify);
+    f("specialOfferModel", &MainMenuPanel::specialOfferModel);
 }
 
 void MainMenuPanel::Listen(EventID id, void (MainMenuPanel::*method)()) {
@@ -57,13 +67,16 @@ void MainMenuPanel::Listen(EventID id, void (MainMenuPanel::*method)()) {
 
 void MainMenuPanel::Start() {
     Bind(playBtn, this, [this] { Play(); });
-    Bind(characterBtn, this, NotYet("hero roster"));
-    Bind(giftBtn, this, NotYet("gift skins"));
-    Bind(shopBtn, this, NotYet("shop"));
-    Bind(freeShopBtn, this, NotYet("free shop"));
-    Bind(questBtn, this, NotYet("quests"));
-    Bind(luckySpinBtn, this, NotYet("lucky wheel"));
-    Bind(specialOfferBtn, this, NotYet("special offer"));
+    Bind(characterBtn, this, [] { UIManager::Instance().ShowCharacterSelectPanel(true); });
+    Bind(giftBtn, this, [] { UIManager::Instance().ShowGiftPanel(true); });
+    Bind(shopBtn, this, [] { UIManager::Instance().ShowShopPanel(true); });
+    Bind(freeShopBtn, this, [] { UIManager::Instance().ShowFreeShopPanel(true); });
+    Bind(questBtn, this, [] { UIManager::Instance().ShowQuestPanel(true); });
+    Bind(luckySpinBtn, this, [] { UIManager::Instance().ShowLuckySpinPanel(true); });
+    Bind(dailyBtn, this, [] { UIManager::Instance().ShowDailyPanel(true); });
+    Bind(specialOfferBtn, this, [this] {
+        if (currentSpecialOffer) UIManager::Instance().ShowSpecialOfferPanel(*currentSpecialOffer);
+    });
     UpdateKey();
     Listen(EventID::UpdateKey, &MainMenuPanel::UpdateKey);
     DoneQuest();
@@ -72,6 +85,8 @@ void MainMenuPanel::Start() {
     Listen(EventID::ClaimFreeShop, &MainMenuPanel::ClaimFreeShop);
     if (Config::LEVEL_NORMAL_UNLOCKED <= 2) Listen(EventID::TutorialStart, &MainMenuPanel::StartGameTutorial);
     Listen(EventID::BuySpecialOffer, &MainMenuPanel::RandomSpecialOffer);
+    Listen(EventID::UpdateWallet, &MainMenuPanel::UpdateDailyBadges);
+    Listen(EventID::UpdateKey, &MainMenuPanel::UpdateDailyBadges);
 }
 
 void MainMenuPanel::OnDestroy() {
@@ -83,13 +98,13 @@ void MainMenuPanel::OnDestroy() {
 void MainMenuPanel::OnEnable() {
     RandomSpecialOffer();
     if (Config::LEVEL_NORMAL_UNLOCKED < 2) Point(playBtn);
-    else if (!Config::CheckOwnedCharacter(0) && Built(kRosterScreen)) Point(characterBtn);
-    else if (Config::LEVEL_NORMAL_UNLOCKED == 3 && Config::CAN_CLAIM_REWARD_DAILY_QUEST && Built(kQuestScreen))
-        Point(questBtn);
+    else if (!Config::CheckOwnedCharacter(0)) Point(characterBtn);
+    else if (Config::LEVEL_NORMAL_UNLOCKED == 3 && Config::CAN_CLAIM_REWARD_DAILY_QUEST) Point(questBtn);
     // No pointer: one left from the screen before (the win screen's on its menu button) must not stay.
     else UIManager::Instance().TurnOffTutorial();
     if (!Config::RATE && Config::RATING_POPUP && Config::LEVEL_NORMAL_UNLOCKED >= Config::RATING_LOCATION)
-        eng::Log::Info("Screen: rating prompt");
+        UIManager::Instance().ShowRatePanel(true);
+    UpdateDailyBadges();
 }
 
 void MainMenuPanel::Play() {
@@ -119,8 +134,45 @@ void MainMenuPanel::DoneQuest() {
 void MainMenuPanel::ClaimFreeShop() { Show(freeShopNotify, Config::CAN_OPEN_FREE_SHOP); }
 void MainMenuPanel::StartGameTutorial() { Point(playBtn); }
 
+void MainMenuPanel::UpdateDailyBadges() {
+    Show(dailyNotify, DailyRewardPanel::Due());
+    const auto* spin = UIManager::Instance().gameObject().GetComponentInChildren<LuckySpinPanel>(true);
+    Show(luckySpinNotify, spin && spin->FreeSpinReady());
+    // A new set to draw, or a gift still wrapped.
+    const size_t gifts = Config::GIFT_SKINS.Get().size();
+    bool wrapped = gifts == 0 && !Config::CheckOwnedAllSkin();
+    for (size_t slot = 1; slot <= gifts; ++slot) wrapped = wrapped || Config::GetUnlockFrameGift(static_cast<int>(slot));
+    Show(giftNotify, wrapped);
+}
+
 void MainMenuPanel::RandomSpecialOffer() {
-    if (eng::Button* b = specialOfferBtn.Get()) b->gameObject().SetActive(false);
+    currentSpecialOffer = nullptr;
+    eng::Button* button = specialOfferBtn.Get();
+    SpecialOfferManager* offers = SpecialOfferManager::Instance.Get();
+    std::vector<const SpecialOfferSO*> onShow;
+    if (offers) onShow = offers->GettCharacterPacksActive();
+    if (offers && onShow.empty()) onShow = offers->GetDefaultPacksActive();
+    if (onShow.empty()) {
+        if (button) button->gameObject().SetActive(false);
+        return;
+    }
+    currentSpecialOffer = onShow[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(onShow.size())))];
+    eng::Log::Info("Pack name: {}", currentSpecialOffer->itemName);
+    if (!button) return;
+    button->gameObject().SetActive(true);
+    // An animated offer shows its skeleton in place of the picture; without a model the picture stays.
+    eng::SkeletonGraphic* model = specialOfferModel.Get();
+    const bool animated = currentSpecialOffer->animation.has_value() && model;
+    auto* picture = button->GetComponent<eng::Image>();
+    if (picture) {
+        picture->SetEnabled(!animated);
+        picture->sprite = currentSpecialOffer->sprite;
+    }
+    if (model) model->gameObject().SetActive(animated);
+    if (!animated) return;
+    model->skeletonDataName = currentSpecialOffer->animation->skeletalData;
+    model->Initialize(true);
+    if (model->state()) model->state()->SetAnimation(0, currentSpecialOffer->animation->animationName, true);
 }
 
 ENG_REGISTER_COMPONENT(MainMenuPanel, &MainMenuPanel::Reflect);

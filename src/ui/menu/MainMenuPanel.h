@@ -13,9 +13,12 @@
 
 namespace eng {
 class Button;
+class SkeletonGraphic;
 } // namespace eng
 
 namespace game {
+
+struct SpecialOfferSO;
 
 class MainMenuPanel : public BasePanel {
     ENG_COMPONENT(MainMenuPanel)
@@ -24,6 +27,14 @@ public:
     eng::Handle<eng::Button> playBtn, characterBtn, giftBtn, shopBtn, freeShopBtn, luckySpinBtn, questBtn,
         specialOfferBtn;
     eng::Handle<eng::GameObject> shopNotify, achievementNotify, freeShopNotify;
+    // The daily login reward's button, and the dots of a reward due, a gift frame still closed and a free
+    // spin ready.
+    eng::Handle<eng::Button> dailyBtn;
+    eng::Handle<eng::GameObject> dailyNotify, giftNotify, luckySpinNotify;
+    // The animated face of the special-offer button, for offers that have an animation; may be absent.
+    eng::Handle<eng::SkeletonGraphic> specialOfferModel;
+    // The offer the special-offer button opens; none while no offer is on show.
+    const SpecialOfferSO* currentSpecialOffer = nullptr;
 
     static void Reflect(eng::Fields<MainMenuPanel>& f);
 
@@ -33,7 +44,9 @@ public:
     void DoneQuest();
     void ClaimFreeShop();
     void StartGameTutorial();
-    // No special offer is on show before the offers exist: the button stays hidden.
+    void UpdateDailyBadges();
+    // Dresses the special-offer button for one offer on show, picked at random (hero offers first, else the
+    // default ones); hides it when none is on show.
     void RandomSpecialOffer();
 
     void Start() override;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/ButtonBinding.h"
 #include "ui/framework/UIManager.h"
+#include "meta/shop/SpecialOfferManager.h"
 #include "ui/menu/ShopRoute.h"
 
 namespace game {
@@ -112,8 +113,7 @@ void MoreEnergyPopup::BuyEnergy() {
 }
 
 void MoreEnergyPopup::ShowUnlimitedEnergyPack() {
-    // The special offers come with the shop; until then the button names the offer it would show.
-    eng::Log::Info("Screen: unlimited energy offer");
+    if (SpecialOfferManager* offers = SpecialOfferManager::Instance.Get()) offers->ShowUnlimitedEnergyPack();
 }
 
 void MoreEnergyPopup::UpdateButton() {

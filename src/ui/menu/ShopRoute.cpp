@@ -1,16 +1,13 @@
 #include "ui/menu/ShopRoute.h"
 
-#include "core/audio/AudioManager.h"
-#include "engine/core/Log.h"
+#include "ui/framework/UIManager.h"
 
 namespace game {
 
 void ShopRoute::Open(Tab tab, bool shopOpen) {
-    const char* name = tab == Tab::Gem ? "gem" : "gold";
-    // Opening a screen sounds through the registry; switching a tab has the button sound.
-    if (!shopOpen) AudioManager::Instance().PlaySound2D("PopupOpen", 1);
-    AudioManager::Instance().PlaySoundButton();
-    eng::Log::Info("Screen: shop ({} tab)", name);
+    (void)shopOpen; // the shop opens itself when it is not shown yet
+    const ItemTypeShop shown = tab == Tab::Gem ? ItemTypeShop::Gem : tab == Tab::Chest ? ItemTypeShop::Chest : ItemTypeShop::Gold;
+    UIManager::Instance().ShowShopTab(shown);
 }
 
 } // namespace game

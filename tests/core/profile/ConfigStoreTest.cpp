@@ -210,11 +210,12 @@ TEST_F(ConfigStoreTest, OffersOnShowKeepIso8601AndContainMeansAbsent) {
     Config::RemoveSpecialOfferShowing(3);
     EXPECT_EQ(store().GetString("special_offer_id_showing"), "{}");
 
-    // One damaged entry is skipped; the good one stays.
+    // An entry with a damaged id is skipped, one with an unreadable expiry reads as expired; the good one stays.
     store().SetString("special_offer_id_showing", R"({"4":"2024-06-20T10:00:00+00:00","x":"soon","5":"never"})");
     const auto showing = Config::GetSpecialOfferShowing();
-    ASSERT_EQ(showing.size(), 1u);
+    ASSERT_EQ(showing.size(), 2u);
     EXPECT_TRUE(showing.count(4));
+    EXPECT_EQ(showing.at(5), game::DateTime{});
     EXPECT_TRUE(Logged("damaged entry"));
 }
 

@@ -33,7 +33,7 @@ TEST_F(BossAttacksTest, MeleeDamageLandsAtTheAnimationsEvent) {
         int damage;
         float eventTime; // of that animation, seconds
     };
-    const Case cases[] = {{"Boss_Golem", 1e6f, "attack", 8, 0.5f},      {"Boss_Golem", 0, "skill1", 14, 0.9f},
+    const Case cases[] = {{"Boss_Golem", 1e6f, "attack", 6, 0.5f},      {"Boss_Golem", 0, "skill1", 14, 0.9f},
                           {"Boss_BlueMedic", 1e6f, "attack", 18, 0.5f}, {"Boss_BlueMedic", 0, "skill1", 24, 0.7f},
                           {"Boss_Gunner", 1e6f, "attack", 16, 0.5f},    {"Boss_Bee", 1e6f, "attack", 16, 0.4f},
                           {"Boss_Green", 1e6f, "attack", 15, 0.55f}};

@@ -139,6 +139,8 @@ TEST_F(SceneTest, BrokenDataNamesFileObjectAndFieldAndLoadsNothing) {
         {R"({"objects": [{"name": "X", "components": [{"type": "Linker", "friend": "#ghost"}]}]})",
          {"\"X\"", "#ghost"}},
         {R"({"objects": [{"name": "X", "colour": 1}]})", {"\"X\"", "colour"}},
+        {R"({"objects": [{"name": [1], "colour": 1}]})", {"Second.json", "colour"}},
+        {R"({"objects": [{"name": {"a": 1}}]})", {"Second.json", "name", "expected string"}},
         {R"({"objects": [{"name": "X", "prefab": "Missing"}]})", {"Missing"}},
         {R"({"objects": [ )", {"Second.json", "JSON"}},
         {NestedScene(100000), {"Second.json", "nest more than"}},

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "gameplay/level/Autoplay.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/GameplayUI.h"
 
 namespace level_test {
 namespace {
@@ -32,6 +34,42 @@ TEST(Autoplay, PlaysLevelZeroToTheWinAndQuitsOnceTheWinHasHandedOver) {
     EXPECT_EQ(text.rfind("level \"Level 0\" won ", 0), 0u) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
     EXPECT_EQ(Config::LEVEL_NORMAL_UNLOCKED, 1) << "the win was paid before the game quit";
+}
+
+TEST(Autoplay, FollowsTheTutorialsOfTheFirstTwoLevelsToTheWin) {
+    // Each level on the profile that meets its tutorial; the driver answers the pointers through the HUD.
+    struct Case {
+        const char* scene;
+        int unlocked;
+        const char* lastTaught; // the HUD control the tutorial reveals last
+    } cases[] = {{"Level 0", 0, "JumpBig"}, {"Level 1", 1, "AutoFire"}};
+    for (const Case& c : cases) {
+        LevelWorld w;
+        eng::SceneLoader::InstallSceneBuilder(w.engine);
+        Config::LEVEL_NORMAL_UNLOCKED = c.unlocked;
+        Config::CURRENT_LEVEL = c.unlocked;
+        const fs::path out = w.root / "out.txt";
+        std::FILE* file = std::fopen(out.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        game::Autoplay::Start(true).out = file;
+        w.engine.LoadSceneAsync(c.scene);
+        bool taught = false;
+        for (int frames = 0; frames < 90 * 60 && !w.engine.quitRequested(); ++frames) {
+            w.engine.RunFrame();
+            game::UIManager* ui = game::UIManager::TryInstance();
+            game::GameplayUI* hud = ui ? ui->GetMainPanel<game::GameplayUI>() : nullptr;
+            eng::Transform* control = hud ? hud->transform().Find(c.lastTaught) : nullptr;
+            if (game::GameManager::Instance.Get() && control && control->gameObject().activeInHierarchy()) taught = true;
+        }
+        std::fclose(file);
+        std::ifstream in(out);
+        std::stringstream read;
+        read << in.rdbuf();
+        EXPECT_EQ(read.str().rfind(std::string("level \"") + c.scene + "\" won ", 0), 0u) << read.str();
+        EXPECT_TRUE(taught) << c.scene << ": the tutorial revealed " << c.lastTaught;
+        EXPECT_EQ(Config::LEVEL_NORMAL_UNLOCKED, c.unlocked + 1) << c.scene;
+        Config::AutoAttack = true; // the next level's tutorial may have switched it off as the game quit
+    }
 }
 
 TEST(Autoplay, WritesTheEndLineOfALevel) {

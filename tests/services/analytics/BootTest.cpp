@@ -252,9 +252,12 @@ TEST(StartScene, HoldsTheBootAndTheAdManager) {
     const auto scene = nlohmann::json::parse(file, nullptr, false);
     ASSERT_FALSE(scene.is_discarded());
     std::vector<std::string> types;
-    for (const auto& object : scene["objects"])
+    for (const auto& object : scene["objects"]) {
         for (const auto& component : object.value("components", nlohmann::json::array()))
             types.push_back(component.value("type", ""));
+        // A manager placed as its prefab (the ad manager carries its consent panels there).
+        if (object.contains("prefab")) types.push_back(object.value("prefab", ""));
+    }
     for (const char* type : {"AnalyticsManager", "AdsManager", "SocialSdkManager"})
         EXPECT_TRUE(std::find(types.begin(), types.end(), type) != types.end()) << type;
 }

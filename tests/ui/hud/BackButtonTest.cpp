@@ -46,7 +46,13 @@ TEST(BackButton, ClosesThePopupOnTopOrPausesALevelWhoseHudShowsPause) {
 
 TEST(BackButton, AsksBeforeQuittingFromTheMainMenuAndQuitsOnlyOnYes) {
     HudWorld w;
-    Config::LEVEL_NORMAL_UNLOCKED = 5; // past the menu's tutorial pointer, whose overlay would take the taps
+    // Past the menu's tutorial pointers (play, and the roster's while the first hero is not owned), whose
+    // overlay would take the taps.
+    Config::LEVEL_NORMAL_UNLOCKED = 5;
+    Config::BuyCharacter(0);
+    // Today's login reward taken and the game rated: no popup opens over the menu.
+    Config::DAILY_REWARD_TIME = Config::GetDateTimeNow();
+    Config::RATE = true;
     eng::SceneLoader::InstallSceneBuilder(w.engine);
     auto load = w.engine.LoadSceneAsync("Main");
     for (int i = 0; i < 600 && !load->isDone; ++i) w.Frames();

@@ -44,8 +44,8 @@ TEST_F(LevelScreensTest, TheMenuPointsOnlyAtButtonsWhoseScreensAreBuilt) {
     };
     const Case cases[] = {
         {"a first start points at play", 0, false, false, true},
-        {"the roster is not built: no pointer at its button", 2, false, false, false},
-        {"the quest screen is not built: no pointer at its button", 3, true, true, false},
+        {"no hero owned past the second level: the roster's button", 2, false, false, true},
+        {"a daily reward waiting at the fourth level: the quest button", 3, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,21 +34,7 @@ void BossBee::FindTarget() {
     lastUpdatedTargetPos.y = std::min(h.y + kChaseHeight, regular::ScreenTop() - kCeiling);
 }
 
-void BossBee::Update() {
-    if (Dead()) return;
-    EnemyBase::Update();
-    if (Idle()) return;
-    // While the skill of the phase is ready the bee attacks from that skill's range.
-    currentRange = SkillReady() ? currentSkill->skillRange : attackRange;
-    if (eng::Vector3::Distance(transform().position(), lastUpdatedTargetPos) < currentRange) {
-        StopMoving();
-        delayTimer -= eng::Time::deltaTime();
-        TryAttack();
-    } else {
-        ResetAttackDelay();
-        MoveToTarget();
-    }
-}
+void BossBee::Update() { ChaseOrAttackInSkillRange(); }
 
 void BossBee::MoveToTarget() {
     SetBodyState(EnemyState::EnemyStates::Running);
