@@ -10,6 +10,7 @@
 import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import figure_art
 from datafile import out_dir, write
 
 HIT_EVENT = "hit"
@@ -550,6 +551,7 @@ PROJECTILES["Boss_SpiderTarget"] = {"name": "Boss_SpiderTarget", "tag": "SpiderT
 def main():
     data = out_dir()
     for name, doc in SKELETONS.items():
+        figure_art.drawn_figure(name, doc, data)
         write(os.path.join(data, 'skeletons', name + '.json'), doc)
     for group in (BOSSES, PROJECTILES, MINION, HP_BAR):
         for name, doc in group.items():

@@ -9,6 +9,7 @@
 import json, os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import figure_art
 from datafile import out_dir, write
 
 
@@ -205,6 +206,7 @@ PICKUPS = {
 def main():
     data = out_dir()
     for name, doc in SKELETON_DOCS.items():
+        figure_art.drawn_figure(name, doc, data)
         write(os.path.join(data, 'skeletons', name + '.json'), doc)
     for group in (ENEMIES, PROJECTILES, PICKUPS):
         for name, doc in group.items():
