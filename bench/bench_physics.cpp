@@ -1,6 +1,7 @@
 // Cost of one physics step with 200 dynamic bodies resting on 500 static platforms, plus 100 ray casts,
 // 100 box casts and 100 circle overlaps, through the engine's wrapper and on Box2D directly; the ratio
-// of the two is the wrapper's overhead (transform sync, contact callbacks, layer masks).
+// of the two is the wrapper's overhead (transform sync, contact callbacks, layer masks). Bodies may not
+// sleep, so every step really simulates them; the ratio is of the medians of several repetitions.
 #include <benchmark/benchmark.h>
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -25,6 +26,7 @@ constexpr int kBodies = 200;
 constexpr int kQueries = 100;
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpSteps = 50;
+constexpr int kRepetitions = 5;
 
 b2Vec2 PlatformAt(int i) { return {(i % kPlatformColumns) * 4.0f, (i / kPlatformColumns) * 3.0f}; }
 b2Vec2 BodyAt(int i) {
@@ -37,6 +39,7 @@ b2Vec2 QueryAt(int k) { return {static_cast<float>((k * 37) % 100), static_cast<
 void BM_WrapperStep(benchmark::State& state) {
     eng::Log::SetMinimumLevel(eng::LogLevel::Warning);
     eng::Engine engine({.headless = true, .headlessStep = kStep});
+    std::vector<eng::Collider*> bodies;
     for (int i = 0; i < kPlatformColumns * kPlatformRows; ++i) {
         b2Vec2 p = PlatformAt(i);
         eng::GameObject* go = engine.CreateGameObject("Platform");
@@ -48,11 +51,21 @@ void BM_WrapperStep(benchmark::State& state) {
         eng::GameObject* go = engine.CreateGameObject("Body");
         go->transform().SetPosition({p.x, p.y, 0});
         go->AddComponent<eng::Rigidbody2D>();
-        if (i % 2) go->AddComponent<eng::CircleCollider2D>()->SetRadius(0.2f);
-        else go->AddComponent<eng::BoxCollider2D>()->SetSize({0.4f, 0.4f});
+        if (i % 2) {
+            auto* circle = go->AddComponent<eng::CircleCollider2D>();
+            circle->SetRadius(0.2f);
+            bodies.push_back(circle);
+        } else {
+            auto* box = go->AddComponent<eng::BoxCollider2D>();
+            box->SetSize({0.4f, 0.4f});
+            bodies.push_back(box);
+        }
     }
     eng::PhysicsWorld& world = eng::PhysicsWorld::Get();
-    for (int i = 0; i < kWarmUpSteps; ++i) world.Step(kStep);
+    world.Step(kStep);
+    for (eng::Collider* c : bodies)
+        if (b2Body* b = c->box2dBody()) b->SetSleepingAllowed(false);
+    for (int i = 1; i < kWarmUpSteps; ++i) world.Step(kStep);
     std::vector<eng::Collider*> found(16);
     for (auto _ : state) {
         world.Step(kStep);
@@ -64,7 +77,7 @@ void BM_WrapperStep(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_WrapperStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WrapperStep)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // ---------------------------------------------------------------- on Box2D directly
 
@@ -100,6 +113,7 @@ void BM_Box2DStep(benchmark::State& state) {
         def.type = b2_dynamicBody;
         def.position = BodyAt(i);
         def.angularDamping = 0.05f;
+        def.allowSleep = false;
         b2Body* body = world.CreateBody(&def);
         b2FixtureDef fd;
         fd.density = 1;
@@ -157,14 +171,15 @@ void BM_Box2DStep(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Box2DStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DStep)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
-// Prints the table as usual, then the wrapper's cost over Box2D's.
+// Prints the table as usual, then the wrapper's cost over Box2D's (medians of the repetitions).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> times;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs)
+            if (r.aggregate_name == "median") times[r.run_name.function_name] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -178,7 +193,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto wrapper = reporter.times.find("BM_WrapperStep"), direct = reporter.times.find("BM_Box2DStep");
     if (wrapper != reporter.times.end() && direct != reporter.times.end() && direct->second > 0)
-        std::printf("wrapper / Box2D: %.2f\n", wrapper->second / direct->second);
+        std::printf("wrapper / Box2D (median of %d): %.2f\n", kRepetitions, wrapper->second / direct->second);
     benchmark::Shutdown();
     return 0;
 }

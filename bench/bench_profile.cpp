@@ -1,13 +1,24 @@
 // Cost of the player profile: a property read (served from the store's memory), a property write (a
 // committed store write, with the gold setter's counter), and a start-up: opening a profile of 2,000
-// keys and reading every value the menus show.
+// keys and reading every value the menus show. Also what play asks of the disk: the profile writes of
+// one enemy kill, and the syncs of a first launch up to and through the first frame of the first level.
+#include "core/audio/AudioOutput.h"
+#include "core/data/AssetsManager.h"
 #include "core/profile/Config.h"
+#include "core/profile/PrefsTransaction.h"
+#include "enemies/common/EnemyBase.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "gameplay/level/GameManager.h"
+#include "tests/support/FaultyVfs.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <climits>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -140,6 +151,88 @@ void BM_OpenAndReadWholeProfile(benchmark::State& state) {
     state.counters["keys"] = KeyCount(path);
 }
 BENCHMARK(BM_OpenAndReadWholeProfile)->Unit(benchmark::kMillisecond);
+
+// The profile writes of one enemy kill, as the enemy makes them when it dies: its pay (the gold setter with
+// its counter and achievement mark) and the kill count (with its achievement mark), both inside the frame's
+// contact callback. Argument 1 saves them as one change, 0 as a commit per setter. The game's catalogue is
+// loaded, so the achievement checks run as in play.
+void BM_KillProfileWrites(benchmark::State& state) {
+    Silence();
+    using testsupport::FaultyVfs;
+    FaultyVfs::Install();
+    const fs::path dir = Dir() / ("kill-" + std::to_string(state.range(0)));
+    fs::create_directories(dir);
+    {
+        eng::Engine engine({.headless = true, .dataDir = GAME_SOURCE_DIR "/data", .userDataDir = dir.string()});
+        Config::Open(engine);
+        game::AssetsManager::Instance();
+        FaultyVfs::Reset();
+        FaultyVfs::Arm(INT_MAX); // counts writes, never kills
+        for (auto _ : state) {
+            if (state.range(0) == 1) {
+                game::PrefsTransaction kill;
+                Config::GOLD += game::EnemyBase::kGoldPerKill;
+                Config::KILL_ENEMY_NUM += 1;
+            } else {
+                Config::GOLD += game::EnemyBase::kGoldPerKill;
+                Config::KILL_ENEMY_NUM += 1;
+            }
+        }
+        const double kills = static_cast<double>(state.iterations());
+        state.counters["syncs/kill"] = static_cast<double>(FaultyVfs::syncs) / kills;
+        state.counters["writes/kill"] = static_cast<double>(FaultyVfs::writes) / kills;
+        Config::Close();
+    }
+    FaultyVfs::Uninstall();
+}
+BENCHMARK(BM_KillProfileWrites)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A first launch on a fresh data folder: the profile made, the first level loaded and its first frame of
+// play run (the frame in which its GameManager starts). Prints the disk syncs and writes of the whole
+// launch, those of the level's first frame, and that frame's time.
+void BM_FirstLaunchSyncs(benchmark::State& state) {
+    Silence();
+    using testsupport::FaultyVfs;
+    FaultyVfs::Install();
+    long launchSyncs = 0, launchWrites = 0, frameSyncs = 0, frameWrites = 0;
+    int run = 0;
+    for (auto _ : state) {
+        const fs::path dir = Dir() / ("launch-" + std::to_string(run++));
+        fs::create_directories(dir);
+        double frameSeconds = 0;
+        {
+            FaultyVfs::Reset();
+            FaultyVfs::Arm(INT_MAX);
+            eng::Engine engine({.headless = true, .dataDir = GAME_SOURCE_DIR "/data", .userDataDir = dir.string()});
+            Config::Open(engine);
+            std::string error;
+            eng::SceneLoader::LoadBuildList(engine, error);
+            eng::SceneLoader::InstallSceneBuilder(engine);
+            engine.GetService<game::AudioOutput>().StartSynthesis(); // as the game's start-up does
+            game::AssetsManager::Instance();
+            engine.LoadSceneAsync("Level 0");
+            for (int i = 0; i < 600 && !game::GameManager::Instance.Get(); ++i) {
+                const long syncs = FaultyVfs::syncs, writes = FaultyVfs::writes;
+                const auto start = std::chrono::steady_clock::now();
+                engine.RunFrame();
+                frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                frameSyncs = FaultyVfs::syncs - syncs;
+                frameWrites = FaultyVfs::writes - writes;
+            }
+            Config::Close(); // the last commits are checkpointed into the file here
+            launchSyncs = FaultyVfs::syncs;
+            launchWrites = FaultyVfs::writes;
+        }
+        state.SetIterationTime(frameSeconds);
+        fs::remove_all(dir);
+    }
+    state.counters["launch syncs"] = static_cast<double>(launchSyncs);
+    state.counters["launch writes"] = static_cast<double>(launchWrites);
+    state.counters["first frame syncs"] = static_cast<double>(frameSyncs);
+    state.counters["first frame writes"] = static_cast<double>(frameWrites);
+    FaultyVfs::Uninstall();
+}
+BENCHMARK(BM_FirstLaunchSyncs)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/RenderService.h"
@@ -91,9 +92,39 @@ void BM_SoftwareDrawnFrame2000Sprites_AllInView(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareDrawnFrame2000Sprites_AllInView)->Unit(benchmark::kMillisecond);
 
-// A fight on screen: drawn heroes running and shooting among enemies and the level's tiles, through the SDL
-// back end at 1280 x 720. Argument 1 draws the heroes' SVG pictures (rasterised once, from the atlas), 0 the
-// placeholder shapes; the counters give the batches sent per frame beside the shapes and pictures in them.
+// The in-level HUD over a fight: move and jump buttons, the fire, skill and grenade dials (two of them
+// filling), the HP bar in its frame, the level clock and the stars, as the game's screens lay them out.
+std::string HudCanvas() {
+    std::string children;
+    auto image = [&](const std::string& name, const std::string& sprite, float x, float y, float w, float h,
+                     const std::string& extra = "") {
+        if (!children.empty()) children += ",";
+        children += R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", "anchoredPosition": [)" +
+            std::to_string(x) + "," + std::to_string(y) + R"(], "sizeDelta": [)" + std::to_string(w) + "," +
+            std::to_string(h) + R"(]}, {"type": "Image", "sprite": ")" + sprite + R"(")" + extra + "}]}";
+    };
+    const std::string dial = R"(, "imageType": "Filled", "fillAmount": 0.6)";
+    image("Left", "Circle", -780, -380, 190, 190);
+    image("Right", "Circle", -560, -380, 190, 190);
+    image("Jump", "Circle", 780, -380, 230, 230);
+    image("Fire", "RoundedBox", 450, -350, 190, 110);
+    image("Grenade", "Circle", 560, -160, 160, 160, dial);
+    image("Skill", "Circle", 780, -100, 170, 170, dial);
+    image("HpFrame", "RoundedBox", -560, 460, 600, 50);
+    image("Hp", "RoundedBox", -560, 460, 580, 36,
+          R"(, "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.8)");
+    image("Clock", "RoundedBox", 0, 470, 360, 100);
+    image("Portrait", "Circle", -860, 420, 180, 180);
+    for (int i = 0; i < 3; ++i) image("Star" + std::to_string(i), "StarLit", -860 + i * 50.0f, 290, 48, 48);
+    image("Gold", "icon_gold", 860, 480, 70, 70);
+    return R"({"name": "Hud", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}], "children": [)" +
+        children + "]}";
+}
+
+// A fight on screen: drawn heroes running and shooting among enemies and the level's tiles under the HUD,
+// through the SDL back end at 1280 x 720. Argument 1 draws the SVG pictures (rasterised once, from the
+// atlas: the heroes and the HUD's buttons, frames and icons), 0 the flat placeholder shapes; the counters give
+// the batches sent per frame beside the shapes and pictures in them, the time the frame's cost.
 void BM_SoftwareDrawnFightScene(benchmark::State& state) {
     const bool art = state.range(0) == 1;
     eng::Engine engine{eng::EngineOptions{.headless = true, .dataDir = GAME_SOURCE_DIR "/data"}};
@@ -128,6 +159,7 @@ void BM_SoftwareDrawnFightScene(benchmark::State& state) {
         go->transform().SetPosition({static_cast<float>(i % 20) - 10, i < 20 ? -0.5f : 2.5f + static_cast<float>(i / 20), 0});
         go->AddComponent<eng::SpriteRenderer>()->sprite = "Square";
     }
+    eng::SceneLoader::InstantiateJson(eng::Json::parse(HudCanvas()));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {

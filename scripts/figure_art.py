@@ -6,6 +6,26 @@ import importlib
 import os
 
 DRAWN = {
+    'Boss_Train': 'boss_art_train',
+    'Boss_Yeti': 'boss_art_yeti',
+    'Boss_Shadow': 'boss_art_shadow',
+    'Boss_Cyborg': 'boss_art_cyborg',
+    'Boss_CyborgHand': 'boss_art_cyborg',
+    'Boss_Flower': 'boss_art_flower',
+    'Boss_Spider': 'boss_art_spider',
+    'Enemy_Normal': 'enemy_art',
+    'Enemy_Dog': 'enemy_art',
+    'Enemy_Gunner': 'enemy_art',
+    'Enemy_Police': 'enemy_art',
+    'Enemy_Fly': 'enemy_art',
+    'Enemy_UFO': 'enemy_art',
+    'Boss_Golem': 'boss_art_golem',
+    'Boss_Gunner': 'boss_art_gunner',
+    'Boss_BlueMedic': 'boss_art_bluemedic',
+    'Boss_Green': 'boss_art_green',
+    'Boss_Lizard': 'boss_art_lizard',
+    'Boss_Bee': 'boss_art_bee',
+    'Boss_BeeMinion': 'boss_art_bee',
 }
 
 

@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import figure_art
 from datafile import out_dir, write
+from effects import HIT_FLASH, SHOT, SPARK, drawn
 
 HIT_EVENT = "hit"
 
@@ -145,7 +146,7 @@ def boss(name, kind, skeleton, size, values, st, children=(), flier=False):
     return {"name": name, "id": "self", "tag": "Enemy", "layer": "Enemy", "components": [
                 body, {"type": "BoxCollider2D", "size": [w * 0.8, h * 0.9], "offset": [0, h * 0.45], "friction": 0},
                 {"type": "SkeletonAnimation", "skeletonData": skeleton, "animationName": "idle", "loop": True},
-                st, fields],
+                st, fields, HIT_FLASH],
             "children": [{"name": "Center", "position": [0, h * 0.5, 0]}] + list(children)}
 
 # ---------------------------------------------------------------- the bosses
@@ -219,7 +220,7 @@ BOSSES["Boss_Lizard"] = lizard()
 
 # The train guards "Level 42".
 BOSSES["Boss_Train"] = boss("Boss_Train", "BossTrain", "Boss_Train", (3.2, 2.8),
-    {"maxHP": 27000, "dmg": 40, "moveSpeed": 2.4, "attackRange": 3.2, "attackDelay": 0.3,
+    {"maxHP": 27000, "dmg": 40, "moveSpeed": 2.4, "attackRange": 3.2, "attackDelay": 0.3, "introShake": "Heavy",
      "attackDelaybetweenAttacks": 1.2, "attackCastDistance": 1.4, "attackCastOffset": [-1.0, 1.2],
      "attackCastSize": [1.6, 2.4], "FirstSkillData": skill(32, 8.0), "FirstSpeedMoveToCorner": 6.0,
      "FirstSpeedGore": 9.0, "FirstAttackRange": 12, "FirstMagazine": 5, "FirstBulletDuration": 1.2,
@@ -287,7 +288,7 @@ def cyborg_hand(name, hid, x, y):
                 {"type": "CyborgHand", "maxHP": 3000, "dmg": 0, "attack1Dmg": 26, "attack2Dmg": 18,
                  "searchRadius": 40, "updateInterval": 0.25, "bossDeadSFX": "EnemyDie", "playerMask": "Player",
                  "attackMask": "Player", "attackCastDistance": 3.0, "attackCastOffset": [-0.5, -3.0],
-                 "attackCastSize": [2.0, 1.6]}],
+                 "attackCastSize": [2.0, 1.6]}, HIT_FLASH],
             "children": [{"name": "Center", "position": [0, 0, 0]}]}
 
 BOSSES["Boss_Cyborg"] = boss("Boss_Cyborg", "BossCyborg", "Boss_Cyborg", (3.0, 3.4),
@@ -304,7 +305,7 @@ BOSSES["Boss_Cyborg"]["components"][0] = {"type": "Rigidbody2D", "bodyType": "Ki
 # ---------------------------------------------------------------- projectiles and the minion
 
 def explode(color="#7AD0FF", count=16):
-    return {"name": "Explode", "id": "explode", "components": [burst(color, count)]}
+    return {"name": "Explode", "id": "explode", "components": [drawn(burst(color, count), SPARK)]}
 
 PROJECTILES = {
     # Laid on the ground: charging (dim), then live (bright) for the rest of its time.
@@ -324,7 +325,7 @@ PROJECTILES = {
         "components": [
             {"type": "Rigidbody2D", "gravityScale": 1},
             {"type": "CircleCollider2D", "radius": 0.5, "bounciness": 0.8, "friction": 0},
-            sprite("#C8F0FF", 'Circle', 'Effects', 2),
+            sprite("#C8F0FF", SHOT, 'Effects', 2),
             {"type": "BouncingNeedle", "bulletExplode": "#explode", "shakeProfile": "Light", "rotateForward": True,
              "duration": 4}],
         "children": [{"name": "Trail", "components": [
@@ -335,7 +336,7 @@ PROJECTILES = {
         "components": [
             {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True},
             {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.5},
-            sprite("#FF8A3A", 'Circle', 'Effects', 2),
+            sprite("#FF8A3A", SHOT, 'Effects', 2),
             {"type": "BossBullet", "bulletExplode": "#explode", "rotateForward": True}],
         "children": [explode("#FFB03A")]},
     # The root runs along the bottom edge of the view; the shot itself falls a view's height above it.
@@ -363,7 +364,7 @@ PROJECTILES["Boss_TrainShell"] = {"name": "Boss_TrainShell", "tag": "EnemyBullet
     "scale": [0.55, 0.55, 1], "components": [
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.5},
-        sprite("#FF7A2A", 'Circle', 'Effects', 2),
+        sprite("#FF7A2A", SHOT, 'Effects', 2),
         {"type": "TrainBullet", "bulletExplode": "#explode", "rotateForward": True}],
     "children": [explode("#FF9A3A", 12)]}
 
@@ -372,7 +373,7 @@ PROJECTILES["Boss_YetiShell"] = {"name": "Boss_YetiShell", "tag": "EnemyBullet",
     "scale": [0.6, 0.6, 1], "components": [
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.5},
-        sprite("#E8F4FF", 'Circle', 'Effects', 2),
+        sprite("#E8F4FF", SHOT, 'Effects', 2),
         {"type": "YetiBullet", "bulletExplode": "#explode", "speed": 1.2, "arcHeight": 3}],
     "children": [{"name": "Trail", "components": [
                      {"type": "TrailRenderer", "time": 0.2, "startWidth": 0.2, "endWidth": 0,
@@ -403,7 +404,7 @@ PROJECTILES.update({
         "scale": [0.6, 0.6, 1], "components": [
             {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True},
             {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.5},
-            sprite("#D07AFF", 'Circle', 'Effects', 2),
+            sprite("#D07AFF", SHOT, 'Effects', 2),
             {"type": "ShadowBullet", "bulletExplode": "#explode", "trailRenderer": "#trail1", "trailRenderer2": "#trail2"}],
         "children": [trail("trail1", "#D07AFF", 0.5), trail("trail2", "#FFFFFF", 0.2), explode("#D07AFF")]},
     # Solid, so it bounces; the burst's fragments come from the cyborg's pool.
@@ -411,7 +412,7 @@ PROJECTILES.update({
         "scale": [0.7, 0.7, 1], "components": [
             {"type": "Rigidbody2D", "gravityScale": 1},
             {"type": "CircleCollider2D", "radius": 0.5, "bounciness": 0.6, "friction": 0.2},
-            sprite("#7AFF9A", 'Circle', 'Effects', 2),
+            sprite("#7AFF9A", SHOT, 'Effects', 2),
             {"type": "PlasmaBullet", "bulletExplode": "#explode", "timeToExplode": 1.4, "projectileCount": 8,
              "projectileDmg": 12}],
         "children": [explode("#7AFF9A", 24)]},
@@ -419,7 +420,7 @@ PROJECTILES.update({
         "scale": [0.3, 0.3, 1], "components": [
             {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True},
             {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.5},
-            sprite("#AFFFBA", 'Circle', 'Effects', 2),
+            sprite("#AFFFBA", SHOT, 'Effects', 2),
             {"type": "PlasmaProjectile", "bulletExplode": "#explode"}],
         "children": [explode("#AFFFBA", 8)]},
     "Boss_Rocket": {"name": "Boss_Rocket", "tag": "CyborgRocket", "layer": "EnemyBullet", "components": [
@@ -439,7 +440,7 @@ MINION = {"Boss_BeeMinion": {"name": "Boss_BeeMinion", "id": "self", "tag": "Ene
          "attack": "attack", "dead": "dead", "getHit": "hit"},
         {"type": "BeeMinion", "maxHP": 45, "dmg": 6, "moveSpeed": 3.5, "searchRadius": 30, "attackRange": 0.8,
          "attackDelay": 0.4, "attackDelaybetweenAttacks": 1.4, "updateInterval": 0.25, "playerMask": "Player",
-         "detectionMask": "Ground", "attackMask": "Player", "stingRadius": 0.7}],
+         "detectionMask": "Ground", "attackMask": "Player", "stingRadius": 0.7}, HIT_FLASH],
     "children": [{"name": "Center", "position": [0, 0.25, 0]}]}}
 
 # ---------------------------------------------------------------- the bar on the screen
@@ -491,7 +492,7 @@ PROJECTILES["Boss_FlowerBullet"] = {"name": "Boss_FlowerBullet", "tag": "Chasing
     "scale": [0.45, 0.45, 1], "components": [
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.5},
-        sprite("#8AE03A", 'Circle', 'Effects', 2),
+        sprite("#8AE03A", SHOT, 'Effects', 2),
         {"type": "FlowerToxicBullet", "bulletExplode": "#explode", "followingTime": 1.6, "moveSpeed": 6.0,
          "accelerateFactor": 1.8}],
     "children": [explode("#8AE03A", 12)]}
@@ -529,7 +530,7 @@ PROJECTILES["Boss_SpiderShot"] = {"name": "Boss_SpiderShot", "tag": "EnemyBullet
     "scale": [0.4, 0.4, 1], "components": [
         {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True},
         {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.5},
-        sprite("#E04A8A", 'Circle', 'Effects', 2),
+        sprite("#E04A8A", SHOT, 'Effects', 2),
         {"type": "SpiderBullet", "bulletExplode": "#explode", "speed": 1.0, "arcHeight": 3.0}],
     "children": [{"name": "Trail", "components": [
                      {"type": "TrailRenderer", "time": 0.2, "startWidth": 0.15, "endWidth": 0,
@@ -540,7 +541,7 @@ PROJECTILES["Boss_SpiderPellet"] = {"name": "Boss_SpiderPellet", "tag": "EnemyBu
     "scale": [0.25, 0.25, 1], "components": [
         {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True},
         {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.5},
-        sprite("#F0A03A", 'Circle', 'Effects', 2),
+        sprite("#F0A03A", SHOT, 'Effects', 2),
         {"type": "EnemyBullet", "bulletExplode": "#explode"}],
     "children": [explode("#F0A03A", 6)]}
 

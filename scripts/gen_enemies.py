@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import figure_art
 from datafile import out_dir, write
+from effects import HIT_FLASH, SPARK, SMOKE, BLAST, SHOT, drawn
 
 
 
@@ -110,7 +111,7 @@ def enemy(name, kind, skeleton, stats, flier=False, extra=None, children=None, c
     return {"name": name, "id": "self", "tag": "Enemy", "layer": "Enemy", "components": [
                 body, collider,
                 {"type": "SkeletonAnimation", "skeletonData": skeleton, "animationName": "idle", "loop": True},
-                state, fields],
+                state, fields, HIT_FLASH],
             "children": [{"name": "Center", "position": [0, center, 0]}, hp_bar()] + (children or [])}
 
 def spawn_point(x, y):
@@ -150,14 +151,14 @@ ENEMIES = {
         flier=True, center=0.5,
         extra={"objectPooler": "#pool", "bulletSpawnPoint": "#spawn", "deadFX": "#deadFX", "bulletSpeed": 10},
         children=[spawn_point(-0.4, 0.2), pool("EnemyBullet", 4),
-                  {"name": "DeadFX", "id": "deadFX", "position": [0, 0.5, 0], "components": [burst("#E39ACB")]}]),
+                  {"name": "DeadFX", "id": "deadFX", "position": [0, 0.5, 0], "components": [drawn(burst("#E39ACB", size=(0.15, 0.35)), SPARK)]}]),
     "EnemyUFO": enemy("EnemyUFO", "EnemyUFO", "Enemy_UFO",
         dict(COMMON, maxHP=60, dmg=15, moveSpeed=3.5, searchRadius=16, attackRange=2.5, attackDelay=0.5,
              attackDelaybetweenAttacks=1.5),
         flier=True, center=0.5,
         extra={"objectPooler": "#pool", "bulletSpawnPoint": "#spawn", "deadFX": "#deadFX"},
         children=[spawn_point(0, 0.2), pool("EnemyBullet", 4),
-                  {"name": "DeadFX", "id": "deadFX", "position": [0, 0.5, 0], "components": [burst("#FF9A3A", count=30)]}]),
+                  {"name": "DeadFX", "id": "deadFX", "position": [0, 0.5, 0], "components": [drawn(burst("#FF9A3A", count=20, size=(0.3, 0.7)), BLAST)]}]),
 }
 
 # ---------------------------------------------------------------- projectiles
@@ -168,9 +169,10 @@ def projectile(name, component, color, radius, children=None):
     return {"name": name, "tag": "EnemyBullet", "layer": "EnemyBullet", "components": [
                 {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True},
                 {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.5},
-                sprite(color, 'Circle', 'Effects', 2), component],
+                sprite(color, SHOT, 'Effects', 2), component],
             "scale": [radius * 2, radius * 2, 1],
-            "children": [{"name": "Explode", "id": "explode", "components": [burst("#FFB03A", count=16, speed=(1.5, 3.5))]}]
+            "children": [{"name": "Explode", "id": "explode", "components": [
+                            drawn(burst("#FFB03A", count=16, speed=(1.5, 3.5), size=(0.15, 0.35)), SPARK)]}]
                         + (children or [])}
 
 PROJECTILES = {
@@ -185,22 +187,33 @@ PROJECTILES = {
 
 # ---------------------------------------------------------------- pickups and the crate
 
-def pickup(name, component, color, picture='Circle'):
+def pickup(name, component, picture, color="#FFFFFF"):
     return {"name": name, "tag": "Pickup", "layer": "Pickup", "components": [
         {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
         {"type": "CircleCollider2D", "radius": 0.25, "offset": [0, 0.25], "bounciness": 0.2},
         {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.5, "offset": [0, 0.25]},
         component],
-        "children": [{"name": "Icon", "position": [0, 0.25, 0], "scale": [0.5, 0.5, 1], "components": [sprite(color, picture, 'Effects', 3)]}]}
+        "children": [{"name": "Icon", "position": [0, 0.3, 0], "scale": [0.6, 0.6, 1], "components": [sprite(color, picture, 'Effects', 3)]},
+                     # A slow glint that says "take me".
+                     {"name": "Glint", "position": [0, 0.3, 0], "components": [drawn(
+                         {"type": "ParticleSystem", "sortingLayer": "Effects", "sortingOrder": 4,
+                          "main": {"looping": True, "startLifetime": [0.5, 0.8], "startSpeed": [0.1, 0.3],
+                                   "startSize": [0.12, 0.22], "startColor": "#FFFFFF", "simulationSpace": "World"},
+                          "emission": {"rateOverTime": 3}, "shape": {"kind": "circle", "radius": 0.3},
+                          "colorOverLifetime": {"enabled": True, "start": "#FFFFFF", "end": [1, 1, 1, 0]}}, SPARK)]}]}
 
 PICKUPS = {
-    "ItemHeal": pickup("ItemHeal", {"type": "ItemHeal", "healPercentage": 0.3}, "#5AE06A", 'RoundedBox'),
-    "ItemWeapon": pickup("ItemWeapon", {"type": "ItemWeapon", "weaponName": "Rifle"}, "#3FA7F2", 'Square'),
+    "ItemHeal": pickup("ItemHeal", {"type": "ItemHeal", "healPercentage": 0.3}, 'pickup/heal'),
+    "ItemWeapon": pickup("ItemWeapon", {"type": "ItemWeapon", "weaponName": "Rifle"}, 'pickup/weapon'),
     # Placed by its centre, half a unit over the ground. The hero's shots hit it; the hero walks through.
     "SupplyCrate": {"name": "SupplyCrate", "tag": "Destroyable", "layer": "Enemy", "components": [
-        sprite("#A8793F"), {"type": "BoxCollider2D", "size": [1.0, 1.0]},
-        {"type": "SupplyCrate", "itemInCrate": ["ItemHeal"], "openForce": 12, "hitToOpen": 3, "openFX": "#openFX"}],
-        "children": [{"name": "OpenFX", "id": "openFX", "components": [burst("#D9A85A", count=20)]}]},
+        sprite("#FFFFFF", 'pickup/crate'), {"type": "BoxCollider2D", "size": [1.0, 1.0]},
+        {"type": "SupplyCrate", "itemInCrate": ["ItemHeal"], "openForce": 12, "hitToOpen": 3, "openFX": "#openFX"},
+        HIT_FLASH],
+        "children": [{"name": "OpenFX", "id": "openFX", "components": [
+                         drawn(burst("#D9A85A", count=14, size=(0.2, 0.4)), 'fx/splinter')],
+                      "children": [{"name": "Dust", "components": [
+                          drawn(burst("#E8D8B8", count=8, speed=(0.5, 1.5), size=(0.4, 0.8)), SMOKE)]}]}]},
 }
 
 def main():

@@ -7,6 +7,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from datafile import SOURCE_DATA, out_dir, write
 import hero_art
+from effects import FLAME, SPARK, drawn
 
 OUT = out_dir()
 with open(os.path.join(SOURCE_DATA, 'assets', 'heroes.json')) as f:
@@ -36,10 +37,10 @@ def particles(main, emission, shape, start, end):
 
 def muzzle(color):
     # A short flash at the gun's mouth on every shot.
-    return {'name': 'Muzzle', 'id': 'muzzle', 'position': GUN_POINT, 'components': [particles(
+    return {'name': 'Muzzle', 'id': 'muzzle', 'position': GUN_POINT, 'components': [drawn(particles(
         {'duration': 0.1, 'looping': False, 'playOnAwake': False, 'startLifetime': [0.06, 0.14], 'startSpeed': [1, 2.5],
-         'startSize': [0.05, 0.12], 'startColor': color},
-        {'rateOverTime': 0, 'bursts': [{'time': 0, 'count': 6}]}, {'kind': 'circle', 'radius': 0.05}, color, color + '00')]}
+         'startSize': [0.15, 0.3], 'startColor': color},
+        {'rateOverTime': 0, 'bursts': [{'time': 0, 'count': 4}]}, {'kind': 'circle', 'radius': 0.05}, color, color + '00'), SPARK)]}
 
 
 def aura(color, rate=25):
@@ -57,9 +58,9 @@ def heal_burst(color):
 
 
 def flame(rate):
-    return particles({'looping': True, 'startLifetime': [0.25, 0.4], 'startSpeed': [8, 11], 'startSize': [0.15, 0.35],
-                      'startColor': '#FF8A1F'},
-                     {'rateOverTime': rate}, {'kind': 'cone', 'angle': 12, 'radius': 0.05}, '#FFD24A', '#FF2A0A00')
+    return drawn(particles({'looping': True, 'startLifetime': [0.25, 0.4], 'startSpeed': [8, 11], 'startSize': [0.3, 0.6],
+                            'startColor': '#FFFFFF'},
+                           {'rateOverTime': rate}, {'kind': 'cone', 'angle': 12, 'radius': 0.05}, '#FFF4C0', '#FF2A0A00'), FLAME)
 
 
 # name: (gun component, its stats, its effect fields), the projectiles it pools (prefab, count), effect children.
@@ -131,6 +132,9 @@ for h in heroes:
         'skill': {'duration': 0.6},
         'grenade': {'duration': 0.5},
         'get-hit': {'duration': 0.3},
+        'win': {'duration': 1.0},        # the win screen's loop
+        'lose': {'duration': 0.6},       # the lose screen's slump, then its loop
+        'lose-loop': {'duration': 1.6},
     }
     for fx in h['mixFX']:
         if fx: animations[fx] = {'duration': 1.0}

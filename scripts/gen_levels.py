@@ -17,13 +17,14 @@
 #   ("hidden", L)     a hidden room of length L with a heal in it
 # and the fights of level_fights.py (enemy rooms, pickups, supply crates), and ends at the finish line.
 #   gen_levels.py [DATA_DIR]   writes into DATA_DIR instead of data/
-import json, os
+import json, os, random
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from datafile import out_dir, write
 
 import level_fights
 import level_maps
+import world_themes
 
 GROUND_BOTTOM = -6.0        # every ground column reaches down to here
 PIT_BOTTOM = -5.5           # a pit's trigger fills the gap from here up to just under its lower ledge
@@ -64,7 +65,8 @@ def sprite(color, layer='Default', order=0, picture='Square'):
     return {"type": "SpriteRenderer", "sprite": picture, "color": color, "sortingLayer": layer, "sortingOrder": order}
 
 def number_popup(name, color):
-    return {"name": name, "tag": name, "components": [{"type": "AlwaysFaceCam"}],
+    return {"name": name, "tag": name, "components": [{"type": "AlwaysFaceCam"},
+                                                       {"type": "FloatingNumber", "duration": 0.5, "fadeFrom": 0.4}],
             "children": [{"name": "Text", "components": [
                 {"type": "TextMesh", "text": "0", "size": 0.6, "color": color, "sortingLayer": "Effects", "sortingOrder": 5}]}]}
 
@@ -98,7 +100,7 @@ PIECES = {
                            {"type": "CircleCollider2D", "radius": 0.2, "bounciness": 0.3},
                            {"type": "ItemCoinDrop"}],
                        "children": [{"name": "Shine", "scale": [0.4, 0.4, 1],
-                                     "components": [sprite("#FFD23F", 'Effects', 3, 'Circle')]}]},
+                                     "components": [sprite("#FFFFFF", 'Effects', 3, 'pickup/coin')]}]},
     # The scene transition's cover: a screen-wide panel over everything with a round window cut into it;
     # at scale 5 the window shows the whole screen.
     "SceneTransitionCover": {"name": "SceneTransitionCanvas", "components": [
@@ -117,9 +119,9 @@ PIECES = {
                          {"objectToPool": "CoinDropInGame", "amountToPool": 10, "shouldExpand": True}]}]}]},
 }
 
-def level_camera(right_edge):
+def level_camera(right_edge, background="#8CC4E8"):
     return {"name": "Main Camera", "tag": "MainCamera", "position": [0, CAMERA_LOW, -10], "components": [
-        {"type": "Camera", "orthographicSize": CAMERA_SIZE, "backgroundColor": "#8CC4E8"},
+        {"type": "Camera", "orthographicSize": CAMERA_SIZE, "backgroundColor": background},
         {"type": "FollowCamera", "cameraTargets": [{"target": "#player"}],
          "horizontalFollowSmoothness": 0.15, "verticalFollowSmoothness": 0.3},
         {"type": "CameraWindow", "cameraWindowRect": [0, 0, 2, 2]},
@@ -315,20 +317,103 @@ def is_run_level(number):
     level_map, level = divmod(number, 10)
     return level_map > 0 and level % 10 == 3
 
-def level_scene(title, pieces, mode):
+def level_scene(title, pieces, mode, number=0):
     c, finish_x = build(pieces)
-    camera = level_camera(c.x)
-    width = c.x + 12
+    theme = world_themes.theme_of(number)
+    camera = level_camera(c.x, theme['sky'][1])
     objects = [
         {"prefab": "LevelManager", "components": [{"type": "GameManager", "m_GameMode": mode}]},
         camera,
         {"prefab": "PlayerBody", "id": "player", "position": [0, 0.05, 0]},
-        {"name": "Sky", "position": [r(width / 2 - 12), r(c.highest + 4), 5], "scale": [r(width + 24), 30, 1],
-         "components": [sprite("#8CC4E8", "Background")]},
+        {"prefab": themed("Backdrop", theme)},
         {"name": "Sign", "position": [-2.5, 2.2, 0], "components": [
-            {"type": "TextMesh", "text": title, "size": 0.6, "color": "#1F2A47"}]},
+            {"type": "TextMesh", "text": title, "size": 0.6, "color": sign_colour(theme)}]},
     ]
-    return {"objects": objects + c.objects}
+    return {"objects": objects + dress(c.objects, theme, number)}
+
+# ---------------------------------------------------------------- the map's look
+
+TYPICAL_CAMERA_Y = 1.5      # the layers are laid out for the camera at this height; they drift from there
+# Where each layer's ridge tiles are centred against the camera's centre: far peaks high, near ones low.
+LAYER_CENTRES = {'far': 1.8, 'mid': 1.0, 'near': 0.1}
+LAYER_FILL_DEPTH = 12.0     # the plain colour continuing each layer below its tiles
+PROP_SPACING = (4.0, 7.0)   # from one prop to the next along a stretch of ground
+PROP_CLEAR_START = 3.0      # no prop this close to the start, where the level's sign stands
+
+def sign_colour(theme):
+    return "#F2F2F8" if theme['map'] in ('city', 'volcano') else "#1F2A47"
+
+def themed(name, theme):
+    return name + theme['map'].capitalize()
+
+def prop_prefab(theme, name):
+    return themed("Prop", theme) + ''.join(w.capitalize() for w in name.split('_'))
+
+def themed_pieces():
+    """Each map's own ground column and top strip (the same pieces drawn with the map's tiles), its backdrop
+    and its props."""
+    out = {}
+    for t in world_themes.THEMES:
+        out[themed("Backdrop", t)] = {"name": "Backdrop", "children": backdrop(t)}
+        for name in t['props']:
+            pw, ph = world_themes.PROP_SIZES[name]
+            out[prop_prefab(t, name)] = {"name": "Prop", "scale": [pw, ph, 1], "components": [
+                sprite("#FFFFFF", "Background", 8, world_themes.picture(t, name))]}
+        ground = json.loads(json.dumps(PIECES["Ground"]))
+        ground["components"][0] = dict(sprite("#FFFFFF", picture=world_themes.picture(t, 'ground')),
+                                       tileSize=[world_themes.GROUND_TILE, world_themes.GROUND_TILE])
+        out[themed("Ground", t)] = ground
+        out[themed("Grass", t)] = {"name": "Grass", "components": [
+            dict(sprite("#FFFFFF", order=1, picture=world_themes.picture(t, 'top')), tileSize=[1, world_themes.TOP_HEIGHT])]}
+    return out
+
+def backdrop(theme):
+    """The sky fixed on the screen and the three ridge layers scrolling behind the course."""
+    sky_w, sky_h = world_themes.SKY_SIZE
+    layers = [{"name": "Sky", "position": [0, 0, 9], "components": [{"type": "ParallaxLayer", "factor": [1, 1]}],
+               "children": [{"name": "Sky Picture", "scale": [sky_w, sky_h, 1],
+                             "components": [sprite("#FFFFFF", "Background", 0, world_themes.picture(theme, 'sky'))]}]}]
+    tile, tile_h, n = world_themes.TILE, world_themes.TILE_HEIGHT, world_themes.LAYER_TILES
+    for i, (layer, factor, _) in enumerate(world_themes.LAYERS):
+        y0 = LAYER_CENTRES[layer] + TYPICAL_CAMERA_Y * (1 - factor[1])
+        ridge = {"name": "Ridge", "scale": [tile * n, tile_h, 1], "components": [
+            dict(sprite("#FFFFFF", "Background", 2 * i + 2, world_themes.picture(theme, layer)), tileSize=[tile, tile_h])]}
+        fill = {"name": "Foot", "position": [0, r(-tile_h / 2 - LAYER_FILL_DEPTH / 2 + 0.02), 0],
+                "scale": [r(tile * n), LAYER_FILL_DEPTH, 1],
+                "components": [sprite(world_themes.layer_fill(theme, layer), "Background", 2 * i + 1)]}
+        layers.append({"name": f"Backdrop {layer.capitalize()}", "position": [0, r(y0), 8 - i],
+                       "components": [{"type": "ParallaxLayer", "factor": list(factor), "tileWidth": tile}],
+                       "children": [ridge, fill]})
+    return layers
+
+def dress(objects, theme, number):
+    """The course drawn in the map's look: its ground and top tiles, and props along the ground's tops."""
+    rnd = random.Random(number)
+    out, props = [], []
+    for o in objects:
+        kind = o.get("prefab")
+        if kind == "Ground":
+            o = dict(o, prefab=themed("Ground", theme))
+        elif kind == "Grass":
+            (cx, y, z), (w, _, sz) = o["position"], o["scale"]
+            o = dict(o, prefab=themed("Grass", theme), scale=[w, world_themes.TOP_HEIGHT, sz])
+            top = y + 0.1
+            x = cx - w / 2 + rnd.uniform(*PROP_SPACING) / 2
+            while x < cx + w / 2 - 1:
+                if abs(x) > PROP_CLEAR_START:
+                    name = rnd.choice(theme['props'])
+                    ph = world_themes.PROP_SIZES[name][1]
+                    props.append({"prefab": prop_prefab(theme, name), "position": [r(x), r(top + ph / 2 - 0.05), 1]})
+                x += rnd.uniform(*PROP_SPACING)
+        out.append(o)
+    return out + props
+
+def write_world_art(data):
+    for name, text in sorted(world_themes.art().items()):
+        path = os.path.join(data, 'art', name + '.svg')
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w') as f:
+            f.write(text)
 
 # ---------------------------------------------------------------- tutorials
 
@@ -381,15 +466,16 @@ def main():
     data = out_dir()
     scenes = os.path.join(data, 'scenes')
     prefabs = os.path.join(data, 'prefabs')
-    for name, doc in PIECES.items():
+    for name, doc in {**PIECES, **themed_pieces()}.items():
         write(os.path.join(prefabs, name + '.json'), doc)
+    write_world_art(data)
     for n in range(LEVEL_COUNT):
         pieces = COURSES.get(n, placeholder(n))
         if n in level_fights.BOSS_LEVELS and n not in COURSES:
             pieces = pieces + [("run", 4), ("boss", [], level_fights.BOSS_LEVELS[n])]
         mode = 1 if is_run_level(n) else 0
         title = f"{n // 10 + 1}-{n % 10 + 1}"
-        scene = level_scene(title, pieces, mode)
+        scene = level_scene(title, pieces, mode, n)
         scene["objects"] += level_extras(n)
         write(os.path.join(scenes, f"Level {n}.json"), scene)
     write(os.path.join(scenes, "TryHero.json"), level_scene("Try the hero", placeholder(0), 0))

@@ -7,6 +7,7 @@
 import os
 
 from datafile import out_dir, write
+from effects import SMOKE
 
 
 def sprite(color, picture='Square', layer='Default', order=0):
@@ -21,12 +22,12 @@ def picture(name, color, size, at=(0, 0), picture_name='Square', layer='Default'
 
 def dust(color, rate=0, looping=True, count=0):
     main = {"duration": 1, "looping": looping, "playOnAwake": False, "startLifetime": [0.4, 0.8],
-            "startSpeed": [1, 3], "startSize": [0.08, 0.2], "startColor": color, "simulationSpace": "World"}
+            "startSpeed": [1, 3], "startSize": [0.2, 0.45], "startColor": color, "simulationSpace": "World"}
     emission = {"rateOverTime": rate}
     if count:
         emission["bursts"] = [{"time": 0, "count": count}]
     return {"type": "ParticleSystem", "sortingLayer": "Effects", "main": main, "emission": emission,
-            "shape": {"kind": "circle", "radius": 0.6},
+            "shape": {"kind": "circle", "radius": 0.6}, "picture": SMOKE,
             "colorOverLifetime": {"enabled": True, "start": color, "end": [1, 1, 1, 0]}}
 
 
@@ -58,7 +59,7 @@ def moving_platform(ident):
     return {"name": "Platform", "id": ident, "tag": "MovingPlatform", "layer": "Ground", "components": [
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "BoxCollider2D", "size": list(PLATFORM_SIZE), "offset": [0, -0.25], "friction": 0.6}],
-        "children": [picture("Picture", "#6C8CA8", PLATFORM_SIZE, (0, -0.25))]}
+        "children": [picture("Picture", "#FFFFFF", PLATFORM_SIZE, (0, -0.25), 'world/platform')]}
 
 
 PREFABS = {
@@ -74,7 +75,7 @@ PREFABS = {
         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.2, 0.6], "offset": [0, 0.3]},
         {"type": "ManualMovingPlatform", "platformColor": 1, "moveSpeed": 3, "button": "#button",
          "startPos": "#startPos", "platform": "#platform",
-         "platformSprites": ["Square", "Square", "Square", "Square", "Square"],
+         "platformSprites": ["world/platform"] * 5,
          "buttonSprites": ["RoundedBox", "RoundedBox", "RoundedBox", "RoundedBox", "RoundedBox"]}],
         "children": [
             {"name": "Button", "id": "button", "position": [0, 0.1, 0], "scale": [0.9, 0.2, 1],
@@ -87,8 +88,8 @@ PREFABS = {
          "breakDropEffect": "#dropFX", "respawnEffect": "#respawnFX", "sprites": "#sprites"}],
         "children": [
             {"name": "Sprites", "id": "sprites", "children": [
-                picture("Left", "#8A6A4A", (1.5, 0.5), (-0.75, -0.25)),
-                picture("Right", "#7A5C3E", (1.5, 0.5), (0.75, -0.25))]},
+                picture("Left", "#FFFFFF", (1.5, 0.5), (-0.75, -0.25), 'world/plank'),
+                picture("Right", "#E8E0D8", (1.5, 0.5), (0.75, -0.25), 'world/plank')]},
             {"name": "BreakFX", "id": "breakFX", "components": [dust("#8A6A4A", looping=False, count=24)]},
             {"name": "DropFX", "id": "dropFX", "position": [0, -0.5, 0], "components": [dust("#B09070")]},
             {"name": "RespawnFX", "id": "respawnFX", "components": [dust("#D8C8A8")]}]},

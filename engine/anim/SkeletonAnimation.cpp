@@ -5,7 +5,7 @@
 namespace eng {
 
 void SkeletonAnimation::Draw(RenderContext& ctx) {
-    SkeletonFigure figure = BuildFigure();
+    const SkeletonFigure& figure = CurrentFigure();
     const View& view = ctx.view;
     PaintSkeletonFigure(
         ctx.painter, figure,

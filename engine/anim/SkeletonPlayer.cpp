@@ -92,7 +92,7 @@ const EventData* SkeletonPlayer::FindEvent(const std::string& eventName) const {
     return skeleton_ ? skeleton_->data().FindEvent(eventName) : nullptr;
 }
 
-void SkeletonPlayer::ForEachShape(bool named, const std::function<void(FigureShape&)>& fn) const {
+template <class Fn> void SkeletonPlayer::ForEachShape(Fn&& fn) const {
     const Transform& tr = ownerComponent().transform();
     const Vector3 scale = tr.lossyScale();
     // The object's x and y axes as they land on the screen plane.
@@ -118,24 +118,31 @@ void SkeletonPlayer::ForEachShape(bool named, const std::function<void(FigureSha
         const float f10 = ox.y * m00 + oy.y * m10, f11 = ox.y * m01 + oy.y * m11;
         s.rotation = std::atan2(f10, f00) * kRad2Deg;
         s.mirrored = f00 * f11 - f01 * f10 < 0;
-        s.color = {a.color.r * slot.color.r, a.color.g * slot.color.g, a.color.b * slot.color.b,
-                   a.color.a * slot.color.a};
-        if (named) {
-            s.slot = slot.data->name;
-            s.attachment = a.name;
-            s.picture = a.picture;
-        }
-        fn(s);
+        s.color = {a.color.r * slot.color.r * tint.r, a.color.g * slot.color.g * tint.g,
+                   a.color.b * slot.color.b * tint.b, a.color.a * slot.color.a * tint.a};
+        fn(s, slot, a);
     }
 }
 
 SkeletonFigure SkeletonPlayer::BuildFigure() const {
     SkeletonFigure fig;
+    BuildFigure(fig);
+    return fig;
+}
+
+SkeletonFigure& SkeletonPlayer::CurrentFigure() {
+    BuildFigure(figure_);
+    return figure_;
+}
+
+void SkeletonPlayer::BuildFigure(SkeletonFigure& fig) const {
     fig.ui = IsUI();
+    fig.label.clear();
     const Transform& tr = ownerComponent().transform();
     const Vector3 origin = tr.position();
     const Vector3 scale = tr.lossyScale();
     if (!skeleton_) {
+        fig.shapes.clear();
         fig.shapes.push_back({AttachmentShape::Box,
                               origin.xy(),
                               {0.5f * std::abs(scale.x), 0.5f * std::abs(scale.y)},
@@ -145,13 +152,26 @@ SkeletonFigure SkeletonPlayer::BuildFigure() const {
                               ""});
         fig.label = "(no skeleton)";
         fig.labelPosition = origin.xy() + Vector2{0, 0.5f * std::abs(scale.y)};
-        return fig;
+        return;
     }
     float top = origin.y;
-    ForEachShape(true, [&](FigureShape& s) {
+    size_t count = 0;
+    ForEachShape([&](const FigureShape& s, const Slot& slot, const Attachment& a) {
         top = std::max(top, s.center.y + std::max(s.size.x, s.size.y) * 0.5f);
-        fig.shapes.push_back(s);
+        // Overwrite the shapes already there so their names reuse the memory they have.
+        if (count == fig.shapes.size()) fig.shapes.emplace_back();
+        FigureShape& kept = fig.shapes[count++];
+        kept.shape = s.shape;
+        kept.center = s.center;
+        kept.size = s.size;
+        kept.rotation = s.rotation;
+        kept.color = s.color;
+        kept.mirrored = s.mirrored;
+        kept.slot = slot.data->name;
+        kept.attachment = a.name;
+        kept.picture = a.picture;
     });
+    fig.shapes.resize(count);
     for (int t = 0; t < state_->trackCount(); ++t) {
         auto cur = state_->GetCurrent(t);
         if (!cur || cur->IsEmptyAnimation()) continue;
@@ -160,14 +180,13 @@ SkeletonFigure SkeletonPlayer::BuildFigure() const {
     }
     if (fig.label.empty()) fig.label = skeleton_->data().name();
     fig.labelPosition = {origin.x, top + 0.1f * std::abs(scale.y)};
-    return fig;
 }
 
 bool SkeletonPlayer::FigureBounds(Rect& out) const {
     if (!skeleton_) return false;
     bool any = false;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    ForEachShape(false, [&](FigureShape& s) {
+    ForEachShape([&](const FigureShape& s, const Slot&, const Attachment&) {
         // Half the diagonal covers the shape at any rotation.
         float r = 0.5f * std::hypot(s.size.x, s.size.y);
         if (!any) {

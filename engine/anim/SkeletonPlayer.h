@@ -62,6 +62,7 @@ public:
     bool unscaledTime = false;
     bool initialFlipX = false;
     bool initialFlipY = false;
+    Color tint = Color::White(); // multiplies every part's colour (a hit flash, a fade)
 
     // Builds the skeleton and its state from skeletonDataName (again, when `overwrite`).
     bool Initialize(bool overwrite);
@@ -85,6 +86,10 @@ public:
 
     // The placeholder figure as it stands now; computed without any window.
     SkeletonFigure BuildFigure() const;
+    // The same, built into `into`, whose shapes and names keep their memory from one call to the next.
+    void BuildFigure(SkeletonFigure& into) const;
+    // The figure as it stands now, built into the one this component keeps for drawing frame after frame.
+    SkeletonFigure& CurrentFigure();
     virtual bool IsUI() const = 0;
 
     // The shared data fields, for the registration of each component type.
@@ -98,12 +103,13 @@ protected:
     bool FigureBounds(Rect& out) const;
 
 private:
-    // Each shown attachment with its placed shape (names filled only when `named`).
-    void ForEachShape(bool named, const std::function<void(FigureShape&)>& fn) const;
+    // Each shown attachment with its placed shape (names left empty): fn(shape, slot, attachment).
+    template <class Fn> void ForEachShape(Fn&& fn) const;
 
     std::shared_ptr<Skeleton> skeleton_;
     std::shared_ptr<AnimationState> state_;
     bool initialized_ = false;
+    SkeletonFigure figure_;
 };
 
 // Paints a figure through `toScreen` (world or canvas point to pixels) at `pixelsPerUnit`; both skeleton

@@ -2,6 +2,7 @@
 // Behaviour attached to a scene object, with the lifecycle hooks the frame loop calls.
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 
@@ -69,11 +70,14 @@ public:
 
     // The registered type name (set by the component registry).
     virtual const char* TypeName() const { return "Component"; }
+    // The component's own (most derived) type, known once it is attached to an object.
+    const std::type_info* concreteType() const { return concreteType_; }
 
 private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
+    const std::type_info* concreteType_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

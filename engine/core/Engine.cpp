@@ -86,6 +86,7 @@ void Engine::RunFrame() {
     RunStage(FrameStage::Tweens);
     CallUpdate(&Component::LateUpdate);
     RunStage(FrameStage::Camera);
+    RunStage(FrameStage::AfterCamera);
     RunStage(FrameStage::Render);
     scheduler_.ResumeEndOfFrameWaits();
     FlushDestroyed();

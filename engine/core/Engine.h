@@ -29,7 +29,8 @@
 
 namespace eng {
 
-enum class FrameStage { Input, Physics, Tweens, Camera, Render, Shutdown };
+// AfterCamera: what follows the camera once it has moved this frame (background layers).
+enum class FrameStage { Input, Physics, Tweens, Camera, AfterCamera, Render, Shutdown };
 
 struct EngineOptions {
     bool headless = true;
@@ -206,7 +207,7 @@ template <class T> T* Engine::FindObjectOfType(bool includeInactive) {
         [&](GameObject& go) {
             if (found) return;
             for (auto& c : go.components()) {
-                auto* t = dynamic_cast<T*>(c.get());
+                auto* t = detail::ComponentAs<T>(c.get(), c->concreteType());
                 if (t && !c->destroying_ && (includeInactive || t->isActiveAndEnabled())) {
                     found = t;
                     return;
@@ -222,7 +223,7 @@ template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactiv
     ForEachObject(
         [&](GameObject& go) {
             for (auto& c : go.components()) {
-                auto* t = dynamic_cast<T*>(c.get());
+                auto* t = detail::ComponentAs<T>(c.get(), c->concreteType());
                 if (t && !c->destroying_ && (includeInactive || t->isActiveAndEnabled())) out.push_back(t);
             }
         },

@@ -50,6 +50,7 @@ void GameObject::PropagateActive(bool nowActive) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, bool runLifecycle) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->concreteType_ = &typeid(*raw);
     components_.push_back(std::move(component));
     if (runLifecycle && activeInHierarchy()) {
         Engine& engine = Engine::Get();

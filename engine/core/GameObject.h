@@ -80,19 +80,20 @@ private:
 } // namespace eng
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 
 namespace eng {
 
 template <class T> T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+        if (auto* t = detail::ComponentAs<T>(c.get(), c->concreteType_); t && !c->destroying_) return t;
     return nullptr;
 }
 
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+        if (auto* t = detail::ComponentAs<T>(c.get(), c->concreteType_); t && !c->destroying_) out.push_back(t);
     return out;
 }
 

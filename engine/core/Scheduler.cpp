@@ -146,11 +146,14 @@ void Scheduler::Sweep() {
     bool any = std::any_of(fibers_.begin(), fibers_.end(), dead);
     if (!any) return;
     // Destroying a chain can end other chains (locals going out of scope), so collect first.
+    // The living keep their order, packed in place (a stable partition would take a buffer each time).
     std::vector<std::unique_ptr<Fiber>> ended;
-    auto it = std::stable_partition(fibers_.begin(), fibers_.end(),
-                                    [&](const std::unique_ptr<Fiber>& f) { return !dead(f); });
-    std::move(it, fibers_.end(), std::back_inserter(ended));
-    fibers_.erase(it, fibers_.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < fibers_.size(); ++i) {
+        if (dead(fibers_[i])) ended.push_back(std::move(fibers_[i]));
+        else if (kept++ != i) fibers_[kept - 1] = std::move(fibers_[i]);
+    }
+    fibers_.resize(kept);
     ++depth_;
     for (auto& f : ended) {
         byId_.erase(f->id);

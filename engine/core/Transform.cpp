@@ -13,11 +13,38 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localRotation_ = Quaternion::Euler(degrees);
     localEuler_ = degrees;
     hasEulerHint_ = true;
+    MarkWorldDirty();
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+void Transform::MarkWorldDirty() {
+    // A clean transform always has clean parents, so a dirty one already has a dirty subtree.
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Transform* child : children_) child->MarkWorldDirty();
+}
+
+void Transform::RebuildWorld() const {
+    World local;
+    local.axisX = localRotation_ * Vector3{localScale_.x, 0, 0};
+    local.axisY = localRotation_ * Vector3{0, localScale_.y, 0};
+    local.axisZ = localRotation_ * Vector3{0, 0, localScale_.z};
+    local.position = localPosition_;
+    local.rotation = localRotation_;
+    local.scale = localScale_;
+    if (parent_) {
+        parent_->UpdateWorld();
+        const World& p = parent_->world_;
+        auto linear = [&p](Vector3 v) { return p.axisX * v.x + p.axisY * v.y + p.axisZ * v.z; };
+        world_.axisX = linear(local.axisX);
+        world_.axisY = linear(local.axisY);
+        world_.axisZ = linear(local.axisZ);
+        world_.position = p.position + linear(local.position);
+        world_.rotation = p.rotation * local.rotation;
+        world_.scale = Vector3::Scale(p.scale, local.scale);
+    } else {
+        world_ = local;
+    }
+    worldDirty_ = false;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -27,11 +54,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
-
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetRotation(Quaternion q) { SetLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q); }
 
@@ -40,10 +63,6 @@ Vector3 Transform::eulerAngles() const { return parent_ ? rotation().EulerAngles
 void Transform::SetEulerAngles(Vector3 degrees) {
     if (!parent_) SetLocalEulerAngles(degrees);
     else SetRotation(Quaternion::Euler(degrees));
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 int Transform::GetSiblingIndex() const {
@@ -102,11 +121,13 @@ void Transform::AttachChild(Transform* child, int index) {
     if (index < 0 || index > childCount()) children_.push_back(child);
     else children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    child->MarkWorldDirty();
 }
 
 void Transform::DetachChild(Transform* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
     child->parent_ = nullptr;
+    child->MarkWorldDirty();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -138,9 +159,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         if (parent_) {
             Vector3 ps = parent_->lossyScale();
             auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
-            localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+            SetLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
         } else {
-            localScale_ = worldScale;
+            SetLocalScale(worldScale);
         }
     }
     bool nowActive = owner_.activeInHierarchy();

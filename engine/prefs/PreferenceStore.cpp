@@ -222,13 +222,32 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, st
     // file; only a power cut can lose the last commits. A FULL sync per kill or pickup would stall frames.
     rc = sqlite3_exec(db_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "synchronous");
+    // WAL keeps each commit an append, so a kill mid-write leaves the last committed state.
+    auto switchToWal = [&]() -> int {
+        std::string mode;
+        const int code = queryOne("PRAGMA journal_mode = WAL", [&](sqlite3_stmt* s) {
+            const unsigned char* text = sqlite3_column_text(s, 0);
+            mode = text ? reinterpret_cast<const char*>(text) : "";
+        });
+        if (code == SQLITE_OK && mode != "wal")
+            Log::Warning("Preferences: {} runs in journal mode '{}' instead of WAL", path, mode);
+        return code;
+    };
     if (fresh) {
+        // An empty file is ours from the start: it goes to WAL before its table is made, and holds nothing
+        // yet that a power cut could take, so the header and the table are written without syncs (a file
+        // torn by one reads as damaged at the next start and an empty store takes its place).
+        rc = sqlite3_exec(db_.get(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = switchToWal();
+        if (rc != SQLITE_OK) return fail(rc, "journal mode");
         rc = sqlite3_exec(db_.get(), kCreateSchema, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             OpenResult result = fail(rc, "create");
             if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             return result;
         }
+        rc = sqlite3_exec(db_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, "synchronous");
     }
 
     // Preparing also proves the table has our columns and key constraint.
@@ -273,15 +292,11 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, st
     if (rc != SQLITE_DONE) return fail(rc, "load");
     select.reset();
 
-    // Switched only now that the file has proved to be ours, since it rewrites the file header.
-    // WAL keeps each commit an append, so a kill mid-write leaves the last committed state.
-    std::string mode;
-    rc = queryOne("PRAGMA journal_mode = WAL", [&](sqlite3_stmt* s) {
-        const unsigned char* text = sqlite3_column_text(s, 0);
-        mode = text ? reinterpret_cast<const char*>(text) : "";
-    });
-    if (rc != SQLITE_OK) return fail(rc, "journal mode");
-    if (mode != "wal") Log::Warning("Preferences: {} runs in journal mode '{}' instead of WAL", path, mode);
+    // An older file is switched only now that it has proved to be ours, since that rewrites its header.
+    if (!fresh) {
+        rc = switchToWal();
+        if (rc != SQLITE_OK) return fail(rc, "journal mode");
+    }
     return OpenResult::Opened;
 }
 
@@ -317,13 +332,23 @@ std::vector<std::string> PreferenceStore::Keys() const {
     return keys;
 }
 
+template <class T> bool PreferenceStore::AlreadyHolds(const std::string& key, const T& value) const {
+    if (!db_ || failed_) return false; // the write reports why it cannot be made
+    auto it = values_.find(key);
+    if (it == values_.end()) return false;
+    const T* held = std::get_if<T>(&it->second);
+    return held && *held == value;
+}
+
 void PreferenceStore::SetInt(const std::string& key, int value) {
+    if (AlreadyHolds(key, value)) return;
     if (!Write(key, value)) return;
     KeepForUndo(key);
     values_[key] = value;
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    if (AlreadyHolds(key, value)) return;
     if (!Write(key, value)) return;
     KeepForUndo(key);
     values_[key] = value;

@@ -51,9 +51,11 @@ public:
     // Every key that holds a value, sorted.
     std::vector<std::string> Keys() const;
 
-    // Stores an int, replacing whatever the key held. On a failed write the old value stays (logged).
+    // Stores an int, replacing whatever the key held. On a failed write the old value stays (logged). A key
+    // that already holds this very value (same kind) is left as it is: nothing goes to the disk.
     void SetInt(const std::string& key, int value);
-    // Stores a string, replacing whatever the key held. On a failed write the old value stays (logged).
+    // Stores a string, replacing whatever the key held. On a failed write the old value stays (logged). A key
+    // that already holds this very value (same kind) is left as it is: nothing goes to the disk.
     void SetString(const std::string& key, const std::string& value);
     // Removes one key; an absent key is no error.
     void DeleteKey(const std::string& key);
@@ -84,6 +86,8 @@ private:
     OpenResult TryOpen(const std::string& path, std::string& problem);
     void Close();
     bool Write(const std::string& key, const Value& value);
+    // True when the key holds exactly this value already, so a write of it would change nothing.
+    template <class T> bool AlreadyHolds(const std::string& key, const T& value) const;
     // Inside a change: notes the key's value before a write, so a failed change can put it back.
     void KeepForUndo(const std::string& key);
     // A write or the commit of the open change failed: SQLite's side is rolled back, memory follows.

@@ -78,10 +78,16 @@ void FontCache::Load(const std::string& dataDir) {
 float FontCache::LineWidthPerHeight(std::string_view line) {
     if (line.empty()) return 0;
     if (!reference_) return 0.55f * static_cast<float>(CodePoints(line)); // a typical glyph's width
+    if (auto it = widths_.find(line); it != widths_.end()) return it->second;
     std::string s(line);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(reference_, s.c_str(), &w, &h) != 0) return 0.55f * static_cast<float>(CodePoints(line));
-    return static_cast<float>(w) / referenceHeight_;
+    // Texts that change all the time (timers, scores) would grow the table without end.
+    constexpr size_t kMaxRemembered = 4096;
+    if (widths_.size() >= kMaxRemembered) widths_.clear();
+    const float width = static_cast<float>(w) / referenceHeight_;
+    widths_.emplace(std::move(s), width);
+    return width;
 }
 
 Vector2 FontCache::Measure(std::string_view text, float lineHeight) {

@@ -43,6 +43,14 @@ public:
         (void)picture, (void)quad, (void)tint;
         return false;
     }
+    // Part of a picture's art on a convex polygon: `uv` places each point in the art, (0, 0) its bottom-left
+    // and (1, 1) its top-right corner; `pixels` is how large the whole art shows (its longer side). False
+    // when there is no texture for it: the caller then draws its shape.
+    virtual bool DrawPicturePart(const Picture& picture, std::span<const Vector2> points, std::span<const Vector2> uv,
+                                 float pixels, Color tint) {
+        (void)picture, (void)points, (void)uv, (void)pixels, (void)tint;
+        return false;
+    }
     // Limits drawing to a rectangle (nested clips intersect) until the matching PopClip.
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/RenderService.h"
 
 namespace eng {
 namespace {
@@ -86,6 +89,7 @@ ENG_REGISTER_COMPONENT(ParticleSystem, [](Fields<ParticleSystem>& f) {
     f("shape", &ParticleSystem::shape);
     f("colorOverLifetime", &ParticleSystem::colorOverLifetime);
     f("randomSeed", &ParticleSystem::randomSeed);
+    f("picture", &ParticleSystem::picture);
     f.Custom("particleShape", [](ParticleSystem& p, const Json& j, LoadContext&, std::string& e) {
         if (j == "circle" || j == 0) {
             p.particleShape = ParticleSystem::ParticleShape::Circle;
@@ -258,12 +262,27 @@ bool ParticleSystem::ComputeBounds(Rect& out) const {
     return true;
 }
 
+const Picture* ParticleSystem::ResolvedPicture() {
+    if (picture.empty()) return nullptr;
+    if (!resolved_ || resolvedName_ != picture) {
+        resolved_ = &Engine::Get().GetService<RenderService>().pictures().Find(picture);
+        resolvedName_ = picture;
+    }
+    return resolved_->svg.empty() ? nullptr : resolved_;
+}
+
 void ParticleSystem::Draw(RenderContext& ctx) {
     float ppu = ctx.view.pixelsPerUnit();
+    const Picture* art = ResolvedPicture();
     for (const Particle& p : particles_) {
         Vector2 at = ctx.view.ToScreen(WorldPosition(p));
         float r = std::max(p.size * 0.5f * ppu, 0.75f);
         Color c = ColorOf(p);
+        if (art) {
+            const Vector2 quad[4] = {
+                {at.x - r, at.y - r}, {at.x + r, at.y - r}, {at.x + r, at.y + r}, {at.x - r, at.y + r}};
+            if (ctx.painter.DrawPicture(*art, quad, c)) continue;
+        }
         if (particleShape == ParticleShape::Square || r < 2)
             ctx.painter.FillRect({at.x - r, at.y - r, 2 * r, 2 * r}, c);
         else ctx.painter.FillEllipse(at, {r, r}, c);

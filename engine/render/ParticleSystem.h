@@ -5,8 +5,10 @@
 // JSON: {"type": "ParticleSystem", "main": {"duration": 1, "looping": false, "startLifetime": [0.5, 1],
 //        "startSpeed": 3, "startSize": 0.1, "startColor": "#FFAA00", "gravityModifier": 1},
 //        "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 20}]},
-//        "shape": {"kind": "circle", "radius": 0.2}, "colorOverLifetime": {"enabled": true, "end": [1, 0, 0, 0]}}
+//        "shape": {"kind": "circle", "radius": 0.2}, "colorOverLifetime": {"enabled": true, "end": [1, 0, 0, 0]},
+//        "picture": "fx/spark"}
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/core/Reflection.h"
@@ -14,6 +16,8 @@
 #include "engine/render/Renderer.h"
 
 namespace eng {
+
+struct Picture;
 
 // A value picked at random between two constants for each particle (equal constants: a fixed value).
 struct MinMax {
@@ -79,6 +83,7 @@ public:
     ShapeModule shape;
     ColorOverLifetimeModule colorOverLifetime;
     ParticleShape particleShape = ParticleShape::Circle;
+    std::string picture; // drawn for each particle where the back end has its art; empty: the shape
     unsigned randomSeed = 0; // 0: a fixed seed, so runs repeat
 
     ParticleSystem() { advances_ = true; }
@@ -121,6 +126,9 @@ private:
     EmissionClock clock_;
     float distanceCarry_ = 0;
     Vector3 lastPosition_;
+    const Picture* ResolvedPicture();
+    const Picture* resolved_ = nullptr;
+    std::string resolvedName_;
     std::mt19937 random_{12345u};
     bool seeded_ = false;
 };

@@ -114,8 +114,10 @@ const AtlasRegion* PictureAtlas::Find(const Picture& picture, float pixels) {
     const float s = 1.0f / kPageSize;
     AtlasRegion region;
     region.texture = pages_[static_cast<size_t>(page)].texture;
-    region.uv0 = {static_cast<float>(x) * s, static_cast<float>(y) * s};
-    region.uv1 = {static_cast<float>(x + surface->w) * s, static_cast<float>(y + surface->h) * s};
+    // Half a texel in from the region's edge, so filtering never blends in the empty padding around it
+    // (art that fills its box to the edge, such as a ground tile, keeps a solid edge and tiles without seams).
+    region.uv0 = {(static_cast<float>(x) + 0.5f) * s, (static_cast<float>(y) + 0.5f) * s};
+    region.uv1 = {(static_cast<float>(x + surface->w) - 0.5f) * s, (static_cast<float>(y + surface->h) - 0.5f) * s};
     region.whiteUv = {kWhiteSize * 0.5f * s, kWhiteSize * 0.5f * s};
     SDL_FreeSurface(surface);
     return &regions_.emplace(std::move(key), region).first->second;

@@ -70,6 +70,11 @@ bool ReadPicture(const std::string& name, const Json& j, Picture& out, std::stri
                 return false;
             }
             out.svg = it->get<std::string>();
+        } else if (key == "border") {
+            if (!ReadField(*it, out.border, ctx, e) || out.border < 0) {
+                err = "field \"border\": expected a width of zero or more";
+                return false;
+            }
         } else if (key == "radius") {
             if (!ReadField(*it, out.radius, ctx, e)) {
                 err = "field \"radius\": " + e;

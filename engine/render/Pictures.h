@@ -10,6 +10,8 @@
 // "svg": "art/props/coin.svg" (a file under data/) draws that art, tinted by "color", instead of the shape
 // wherever textures are drawn; the shape stays the stand-in elsewhere. Every SVG file under data/art/ is a
 // picture too, named by its path there without ".svg" ("hero/torso"), white, 1 x 1 unit.
+// "border": 0.3 (picture units, with "svg") makes UI images draw the art nine-sliced: a frame that wide keeps
+// its size, corners unstretched, however the image is stretched.
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -33,6 +35,7 @@ struct Picture {
     std::string svg;     // the art's file under the data folder; empty: the shape only
     std::string svgText; // the art itself, read by LoadArt
     Vector2 svgSize{};   // the art's own width and height (its viewBox)
+    float border = 0;    // > 0: UI images draw the art nine-sliced with a frame this wide (picture units)
 };
 
 class PictureTable {

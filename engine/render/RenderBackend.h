@@ -27,6 +27,10 @@ public:
         ++stats_.pictures;
         return true;
     }
+    bool DrawPicturePart(const Picture&, std::span<const Vector2>, std::span<const Vector2>, float, Color) override {
+        ++stats_.pictures;
+        return true;
+    }
     void PushClip(const Rect&) override {}
     void PopClip() override {}
 

@@ -188,14 +188,9 @@ void RenderService::RenderFrame() {
     stats_.renderers = static_cast<int>(renderers_.size());
     for (Renderer* r : renderers_) stats_.visible += r->visible_ ? 1 : 0;
     if (camera && out.drawsPixels()) {
-        struct Item {
-            int rank;
-            int order;
-            float depth;
-            unsigned long sequence;
-            Renderer* r;
-        };
-        std::vector<Item> items;
+        using Item = DrawItem;
+        std::vector<Item>& items = drawItems_;
+        items.clear();
         items.reserve(static_cast<size_t>(stats_.visible));
         PictureTable& table = pictures();
         const Vector3 forward = camera->transform().rotation() * Vector3::Forward();

@@ -106,6 +106,15 @@ private:
     std::unique_ptr<PictureTable> pictures_;
     std::unique_ptr<FontCache> fonts_;
     std::vector<Vector2> scratch_, scratch2_;
+    // The frame's visible renderers in drawing order (kept, so a steady frame sorts without allocating).
+    struct DrawItem {
+        int rank;
+        int order;
+        float depth;
+        unsigned long sequence;
+        Renderer* r;
+    };
+    std::vector<DrawItem> drawItems_;
     RenderStats stats_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -42,9 +43,25 @@ void SdlBackend::BeginFrame(Color clear) {
 
 void SdlBackend::EndFrame() {
     Flush();
+    if (!capturePath_.empty()) SaveCapture();
     if (present_) SDL_RenderPresent(renderer_);
     ++frame_;
     EvictTexts();
+}
+
+void SdlBackend::SaveCapture() {
+    const std::string path = std::move(capturePath_);
+    capturePath_.clear();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    bool saved = shot &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
+    if (saved) Log::Info("Saved the frame to {}", path);
+    else Log::Error("Cannot save the frame to {}: {}", path, SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
 }
 
 void SdlBackend::Clear(Color c) {
@@ -82,6 +99,25 @@ bool SdlBackend::DrawPicture(const Picture& picture, std::span<const Vector2> qu
     return true;
 }
 
+bool SdlBackend::DrawPicturePart(const Picture& picture, std::span<const Vector2> points, std::span<const Vector2> uv,
+                                 float pixels, Color tint) {
+    if (points.size() < 3 || uv.size() != points.size()) return false;
+    const AtlasRegion* region = atlas_->Find(picture, pixels);
+    if (!region) return false;
+    if (tint.a <= 0) return true;
+    ++stats_.pictures;
+    UseTexture(region->texture);
+    whiteUv_ = region->whiteUv;
+    // The art's top row is the texture's first row.
+    auto texel = [&](Vector2 a) {
+        return Vector2{region->uv0.x + a.x * (region->uv1.x - region->uv0.x),
+                       region->uv1.y - a.y * (region->uv1.y - region->uv0.y)};
+    };
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        for (size_t k : {size_t{0}, i, i + 1}) Vertex(points[k], tint, texel(uv[k]));
+    return true;
+}
+
 void SdlBackend::FillConvex(std::span<const Vector2> points, Color color) {
     if (points.size() < 3 || color.a <= 0) return;
     ++stats_.shapes;
@@ -114,15 +150,15 @@ void SdlBackend::Flush() {
     vertices_.clear();
 }
 
-SdlBackend::TextTexture* SdlBackend::TextureFor(const std::string& line, float lineHeight) {
+SdlBackend::TextTexture* SdlBackend::TextureFor(std::string_view line, float lineHeight) {
     float fontHeight = 1;
     TTF_Font* font = fonts_.FontFor(lineHeight, fontHeight);
     if (!font) return nullptr;
     int points = static_cast<int>(std::lround(fontHeight * 1000)); // the font's size identifies it
-    auto key = std::make_pair(line, points);
-    auto it = texts_.find(key);
+    auto it = texts_.find(std::make_pair(line, points));
     if (it == texts_.end()) {
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+        auto key = std::make_pair(std::string(line), points);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, key.first.c_str(), SDL_Color{255, 255, 255, 255});
         if (!surface) return nullptr;
         TextTexture t;
         t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -142,28 +178,27 @@ void SdlBackend::DrawText(std::string_view text, Vector2 at, float lineHeight, C
                           TextAlign align, float rotation) {
     if (text.empty() || lineHeight <= 0.5f || color.a <= 0) return;
     ++stats_.texts;
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        lines.emplace_back(text.substr(start, end - start));
+    // The lines are views into the text (split at '\n'), walked twice: to size the box, then to draw.
+    auto lineAt = [text](size_t& start) {
+        size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
         start = end + 1;
-    }
-    std::vector<float> widths;
+        return line;
+    };
     float boxWidth = 0;
-    for (const auto& l : lines) {
-        widths.push_back(fonts_.LineWidthPerHeight(l) * lineHeight);
-        boxWidth = std::max(boxWidth, widths.back());
-    }
-    float boxHeight = lineHeight * static_cast<float>(lines.size());
+    size_t lineCount = 0;
+    for (size_t start = 0; start <= text.size(); ++lineCount)
+        boxWidth = std::max(boxWidth, fonts_.LineWidthPerHeight(lineAt(start)) * lineHeight);
+    float boxHeight = lineHeight * static_cast<float>(lineCount);
     float left = at.x - pivot.x * boxWidth;
     float top = at.y - pivot.y * boxHeight + boxHeight;
     float rad = rotation * kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
     Flush(); // keep the drawing order between shapes and text
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        TextTexture* t = TextureFor(lines[i], lineHeight);
+    size_t start = 0;
+    for (size_t i = 0; i < lineCount; ++i) {
+        std::string_view line = lineAt(start);
+        if (line.empty()) continue;
+        TextTexture* t = TextureFor(line, lineHeight);
         if (!t) return;
         float scale = lineHeight / t->fontLineHeight;
         float w = static_cast<float>(t->width) * scale, h = static_cast<float>(t->height) * scale;

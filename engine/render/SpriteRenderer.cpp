@@ -17,10 +17,16 @@ ENG_REGISTER_COMPONENT(SpriteRenderer, [](Fields<SpriteRenderer>& f) {
     f("color", &SpriteRenderer::color);
     f("flipX", &SpriteRenderer::flipX);
     f("flipY", &SpriteRenderer::flipY);
+    f("tileSize", &SpriteRenderer::tileSize);
 });
 
 namespace {
 Color Tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// How many copies of a tile cover a side: whole copies, at least one.
+int Copies(float side, float tile) {
+    return tile > 0 ? std::max(1, static_cast<int>(std::lround(std::fabs(side) / tile))) : 1;
+}
 } // namespace
 
 const Picture* SpriteRenderer::picture() const {
@@ -57,10 +63,27 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     if (!p->svg.empty()) {
         // Art where the back end has it; its shape otherwise.
         const Vector2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+        const Vector2 full{p->size.x * fx, p->size.y * fy};
+        const int nx = Copies(full.x, tileSize.x), ny = Copies(full.y, tileSize.y);
+        const Vector2 cell{full.x / static_cast<float>(nx), full.y / static_cast<float>(ny)};
+        // Tiled copies reach a pixel past each side, so their soft edges leave no seam between them or
+        // against a neighbouring tiled sprite.
+        const bool tiled = tileSize.x > 0 || tileSize.y > 0;
+        const float seam = tiled ? 2.0f / std::max(ctx.view.pixelsPerUnit(), 1e-3f) : 0.0f;
+        const Vector2 drawnCell{cell.x + std::copysign(seam, cell.x), cell.y + std::copysign(seam, cell.y)};
+        bool drawn = true;
         Vector2 quad[4];
-        for (int i = 0; i < 4; ++i)
-            quad[i] = ctx.view.ToScreen(pos + q * Vector3{corners[i].x * p->size.x * fx, corners[i].y * p->size.y * fy, 0});
-        if (ctx.painter.DrawPicture(*p, quad, fill)) return;
+        for (int iy = 0; iy < ny && drawn; ++iy)
+            for (int ix = 0; ix < nx && drawn; ++ix) {
+                const Vector2 centre{-full.x * 0.5f + cell.x * (static_cast<float>(ix) + 0.5f),
+                                     -full.y * 0.5f + cell.y * (static_cast<float>(iy) + 0.5f)};
+                for (int i = 0; i < 4; ++i) {
+                    const Vector3 local{centre.x + corners[i].x * drawnCell.x, centre.y + corners[i].y * drawnCell.y, 0};
+                    quad[i] = ctx.view.ToScreen(pos + q * local);
+                }
+                drawn = ctx.painter.DrawPicture(*p, quad, fill);
+            }
+        if (drawn) return;
     }
     std::vector<Vector2>& local = ctx.scratch;
     float ppu = ctx.view.pixelsPerUnit();

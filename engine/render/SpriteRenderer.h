@@ -1,6 +1,6 @@
 #pragma once
 // Draws the picture it names (see Pictures.h) at its object's pose: a coloured shape with an optional label,
-// tinted by `color` (its alpha fades it). An empty picture name draws nothing.
+// tinted by `color` (its alpha fades it), its art stretched or tiled. An empty picture name draws nothing.
 #include <string>
 
 #include "engine/render/Renderer.h"
@@ -16,6 +16,9 @@ public:
     Color color = Color::White(); // tint and alpha
     bool flipX = false;
     bool flipY = false;
+    // Art repeated across the sprite instead of stretched: the world size of one copy (0 on an axis: one
+    // copy across). Copies are evened out to fill the sprite exactly.
+    Vector2 tileSize{};
 
     // The picture drawn (the magenta stand-in for an unknown name); null when `sprite` is empty.
     const Picture* picture() const;

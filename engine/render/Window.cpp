@@ -103,6 +103,10 @@ void Window::SetClearColor(Color c) {
     if (engine_) engine_->GetService<RenderService>().SetClearColor(c);
 }
 
+void Window::CaptureNextFrame(const std::string& path) {
+    if (backend_) backend_->CaptureNextFrame(path);
+}
+
 void Window::SetFullScreen(bool on) {
     if (!window_) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {

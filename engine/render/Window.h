@@ -47,6 +47,8 @@ public:
     // What shows where no camera draws.
     void SetClearColor(Color c);
     void SetFullScreen(bool on);
+    // Saves the next frame drawn to a PNG file.
+    void CaptureNextFrame(const std::string& path);
     bool fullScreen() const { return fullScreen_; }
 
 private:

@@ -111,17 +111,22 @@ void TweenCore::Goto(double target, bool withCallbacks) {
     }
 }
 
-void TweenCore::Restart(bool includeDelay) {
-    if (killed) return;
+bool TweenCore::BackToStart() {
+    if (killed) return false;
     if (TargetGone()) {
         KillQuietly();
-        return;
+        return false;
     }
     if (valuesReady) Goto(0, false);
     position = 0;
     completedLoops = 0;
     complete = false;
     freshLoop = true;
+    return true;
+}
+
+void TweenCore::Restart(bool includeDelay) {
+    if (!BackToStart()) return;
     delayElapsed = includeDelay ? 0 : delay;
     bool wasPlaying = playing;
     playing = true;
@@ -129,16 +134,7 @@ void TweenCore::Restart(bool includeDelay) {
 }
 
 void TweenCore::Rewind() {
-    if (killed) return;
-    if (TargetGone()) {
-        KillQuietly();
-        return;
-    }
-    if (valuesReady) Goto(0, false);
-    position = 0;
-    completedLoops = 0;
-    complete = false;
-    freshLoop = true;
+    if (!BackToStart()) return;
     delayElapsed = 0;
     playing = false;
 }

@@ -102,6 +102,8 @@ protected:
 
 private:
     void RenderLoop(int loopIndex, double fromLocal, double toLocal, bool fresh);
+    // Back to the start values at position 0; false when the tween is, or is now, killed.
+    bool BackToStart();
     double TimelineAt(int loopIndex, double local) const;
 
 protected:

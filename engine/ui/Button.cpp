@@ -52,7 +52,10 @@ bool Selectable::GroupStateAllows() const { return GroupStateOf(gameObject()).in
 
 bool Selectable::IsInteractable() const { return interactable && GroupStateAllows(); }
 
-Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic.Get()); }
+Image* Selectable::image() const {
+    Graphic* g = targetGraphic.Get();
+    return g ? detail::ComponentAs<Image>(g, g->concreteType()) : nullptr;
+}
 
 void Selectable::UpdateVisual(bool groupsInteractable) {
     Graphic* g = targetGraphic.Get();
@@ -67,8 +70,12 @@ void Selectable::UpdateVisual(bool groupsInteractable) {
         break;
     }
     case Transition::SpriteSwap:
-        if (Image* img = image())
-            img->SetOverrideSprite(!usable ? spriteState.disabledSprite : down ? spriteState.pressedSprite : "");
+        if (Image* img = image()) {
+            // This runs every frame: the name is copied only when it changes.
+            static const std::string kNone;
+            const std::string& sprite = !usable ? spriteState.disabledSprite : down ? spriteState.pressedSprite : kNone;
+            if (img->overrideSprite() != sprite) img->SetOverrideSprite(sprite);
+        }
         break;
     case Transition::None: break;
     }

@@ -36,15 +36,14 @@ const RectTransform& Graphic::rectTransform() const { return const_cast<Graphic*
 
 void Graphic::Awake() { RequireRectTransform(gameObject()); }
 
-void Graphic::CollectHoles(const UiDrawContext* context, std::vector<std::vector<Vector2>>& holes) {
+void Graphic::CollectHoles(const UiDrawContext* context, uigeo::PolygonList& holes) {
     holes.clear();
     for (Transform* child : transform().children()) {
         GameObject& go = child->gameObject();
         if (!go.activeSelf()) continue;
         InverseMask* m = context && context->ui ? context->ui->RolesOf(go).inverseMask : go.GetComponent<InverseMask>();
         if (!m || !m->enabled()) continue;
-        holes.emplace_back();
-        m->ScreenOutline(context, holes.back());
+        m->ScreenOutline(context, holes.Add());
     }
 }
 
@@ -52,7 +51,7 @@ bool Graphic::HitTest(Vector2 p) {
     Vector3 c[4];
     rectTransform().CornersNow(c);
     if (!QuadContains(c, p)) return false;
-    std::vector<std::vector<Vector2>> holes;
+    uigeo::PolygonList holes;
     CollectHoles(nullptr, holes);
     for (const auto& h : holes)
         if (uigeo::ConvexContains(h, p)) return false; // the touch goes through the cut-out
@@ -72,7 +71,7 @@ void Graphic::FillLocal(UiDrawContext& ctx, std::span<const Vector2> local, Colo
     }
     // Each cut-out splits what is left into convex pieces around it.
     ctx.pieces.clear();
-    ctx.pieces.push_back(screen);
+    ctx.pieces.Add(screen);
     for (const auto& hole : ctx.holes) {
         ctx.morePieces.clear();
         for (const auto& piece : ctx.pieces) uigeo::RingPieces(hole, piece, ctx.morePieces);

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
+#include "engine/ui/UiGeometry.h"
 
 namespace eng {
 
@@ -28,7 +29,8 @@ struct LocalToScreen {
     float angle() const; // degrees, counter-clockwise, of the local x axis
 };
 
-// What a graphic draws with during one frame's UI pass.
+// What a graphic draws with during one frame's UI pass. The UI keeps one from frame to frame, so its
+// buffers keep their memory and a steady frame draws without allocating.
 struct UiDrawContext {
     Painter& painter;
     FontCache& fonts;
@@ -37,8 +39,11 @@ struct UiDrawContext {
     const View* view = nullptr; // world-space canvases: the main camera's view; null on screen
     float alpha = 1;            // of the canvas groups above
     std::vector<Vector2> points, clipped, scratch;
-    std::vector<std::vector<Vector2>> pieces, morePieces;
-    std::vector<std::vector<Vector2>> holes;
+    uigeo::PolygonList pieces, morePieces;
+    uigeo::PolygonList holes;
+    // Buffers of the graphics' own drawing (images, particles), apart from those the fills above use.
+    std::vector<Vector2> part, uv, spare, triangles, unit;
+    uigeo::PolygonList outline, regions;
 
     Vector2 ToScreen(Vector3 world) const;
     LocalToScreen MapOf(const Transform& t) const;
@@ -79,7 +84,7 @@ protected:
     // inverse masks among its children.
     void FillLocal(UiDrawContext& context, std::span<const Vector2> local, Color color);
     // The cut-outs (screen space) of this graphic's inverse-mask children.
-    void CollectHoles(const UiDrawContext* context, std::vector<std::vector<Vector2>>& holes);
+    void CollectHoles(const UiDrawContext* context, uigeo::PolygonList& holes);
 
 private:
     Color stateTint_ = Color::White();

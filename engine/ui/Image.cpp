@@ -93,19 +93,19 @@ namespace {
 Vector2 Dir(float degrees) { return {std::cos(degrees * kDeg2Rad), std::sin(degrees * kDeg2Rad)}; }
 
 // Wedges of at most 90 degrees around `c` covering `sweep` degrees from `start` (negative: clockwise).
-void Wedges(Vector2 c, float start, float sweep, float reach, std::vector<std::vector<Vector2>>& out) {
+void Wedges(Vector2 c, float start, float sweep, float reach, uigeo::PolygonList& out) {
     float left = std::fabs(sweep), sign = sweep < 0 ? -1.0f : 1.0f;
     float a = start;
     while (left > 1e-4f) {
         float step = std::min(left, 90.0f);
-        out.push_back({c, c + Dir(a) * reach, c + Dir(a + sign * step) * reach});
+        out.Add({c, c + Dir(a) * reach, c + Dir(a + sign * step) * reach});
         a += sign * step;
         left -= step;
     }
 }
 } // namespace
 
-bool Image::FillRegions(std::vector<std::vector<Vector2>>& regions) const {
+bool Image::FillRegions(uigeo::PolygonList& regions) const {
     regions.clear();
     if (type != Type::Filled) return false;
     float amount = Clamp01(fillAmount);
@@ -118,13 +118,13 @@ bool Image::FillRegions(std::vector<std::vector<Vector2>>& regions) const {
     case FillMethod::Horizontal: {
         float w = r.width * amount;
         float a = fillOrigin == 1 ? x1 - w : x0, b = fillOrigin == 1 ? x1 : x0 + w;
-        regions.push_back({{a, y0}, {b, y0}, {b, y1}, {a, y1}});
+        regions.Add({{a, y0}, {b, y0}, {b, y1}, {a, y1}});
         return true;
     }
     case FillMethod::Vertical: {
         float h = r.height * amount;
         float a = fillOrigin == 1 ? y1 - h : y0, b = fillOrigin == 1 ? y1 : y0 + h;
-        regions.push_back({{x0, a}, {x1, a}, {x1, b}, {x0, b}});
+        regions.Add({{x0, a}, {x1, a}, {x1, b}, {x0, b}});
         return true;
     }
     case FillMethod::Radial90: {
@@ -158,45 +158,141 @@ bool Image::FillRegions(std::vector<std::vector<Vector2>>& regions) const {
     return false;
 }
 
+namespace {
+// One cell of the art on the image: where it lies in local space and which part of the art it shows.
+struct ArtCell {
+    Rect local;
+    Rect art; // 0..1 across the art, y up
+};
+
+// At most the nine of a nine-sliced frame.
+struct ArtCells {
+    ArtCell cells[9];
+    int count = 0;
+    void Add(const ArtCell& c) { cells[count++] = c; }
+    const ArtCell* begin() const { return cells; }
+    const ArtCell* end() const { return cells + count; }
+};
+
+void SliceArt(const Rect& r, const Picture& pic, ArtCells& cells) {
+    cells.count = 0;
+    if (pic.border <= 0 || pic.size.x <= 0 || pic.size.y <= 0) {
+        cells.Add({r, {0, 0, 1, 1}});
+        return;
+    }
+    // The frame keeps its canvas size; on an image too small for two of it, it shrinks to half the side.
+    const float bx = std::min(pic.border * Image::kPixelsPerUnit, std::fabs(r.width) * 0.5f);
+    const float by = std::min(pic.border * Image::kPixelsPerUnit, std::fabs(r.height) * 0.5f);
+    const float ux = std::min(pic.border / pic.size.x, 0.5f), uy = std::min(pic.border / pic.size.y, 0.5f);
+    const float xs[4] = {r.x, r.x + bx, r.x + r.width - bx, r.x + r.width};
+    const float ys[4] = {r.y, r.y + by, r.y + r.height - by, r.y + r.height};
+    const float us[4] = {0, ux, 1 - ux, 1};
+    const float vs[4] = {0, uy, 1 - uy, 1};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 1e-4f || ys[j + 1] - ys[j] <= 1e-4f) continue;
+            cells.Add({{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                       {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}});
+        }
+}
+} // namespace
+
+bool Image::DrawArt(UiDrawContext& ctx, const Picture& pic, Color fill) {
+    if (pic.svg.empty()) return false;
+    CollectHoles(&ctx, ctx.holes);
+    if (!ctx.holes.empty()) return false;
+    const Rect r = DrawRect(ctx.pictures);
+    if (std::fabs(r.width) <= 0 || std::fabs(r.height) <= 0) return true;
+    const LocalToScreen map = ctx.MapOf(transform());
+    const float ppu = map.pixelsPerUnit();
+    // The size the art is rasterised at: the image's longer side, or what keeps a nine-sliced frame sharp.
+    float pixels = std::max(std::fabs(r.width), std::fabs(r.height)) * ppu;
+    if (pic.border > 0) {
+        const float shorter = std::min(std::fabs(r.width), std::fabs(r.height));
+        const float frame = std::min(pic.border * kPixelsPerUnit, shorter * 0.5f);
+        pixels = frame * ppu / pic.border * std::max(pic.size.x, pic.size.y);
+    }
+    ArtCells cells;
+    SliceArt(r, pic, cells);
+    uigeo::PolygonList& regions = ctx.regions;
+    const bool cut = FillRegions(regions);
+    std::vector<Vector2>& part = ctx.part;
+    std::vector<Vector2>& screen = ctx.scratch;
+    std::vector<Vector2>& uv = ctx.uv;
+    bool first = true;
+    for (const ArtCell& c : cells) {
+        const Vector2 cell[4] = {{c.local.x, c.local.y},
+                                 {c.local.x + c.local.width, c.local.y},
+                                 {c.local.x + c.local.width, c.local.y + c.local.height},
+                                 {c.local.x, c.local.y + c.local.height}};
+        const size_t pieces = cut ? regions.size() : 1;
+        for (size_t k = 0; k < pieces; ++k) {
+            if (cut) uigeo::ClipConvex(cell, regions[k], part, ctx.spare);
+            else part.assign(cell, cell + 4);
+            if (part.size() < 3) continue;
+            screen.clear();
+            uv.clear();
+            for (Vector2 p : part) {
+                screen.push_back(map(p));
+                uv.push_back({c.art.x + (p.x - c.local.x) / c.local.width * c.art.width,
+                              c.art.y + (p.y - c.local.y) / c.local.height * c.art.height});
+            }
+            if (!ctx.painter.DrawPicturePart(pic, screen, uv, pixels, fill) && first) return false;
+            first = false;
+        }
+    }
+    return true;
+}
+
 void Image::Draw(UiDrawContext& ctx) {
     const std::string& name = activeSprite();
     Color tint = drawColor();
     tint.a *= ctx.alpha;
     const Picture* pic = name.empty() ? nullptr : &ctx.pictures.Find(name);
     Color fill = pic ? MultiplyColor(pic->color, tint) : tint;
+    if (pic && DrawArt(ctx, *pic, fill)) {
+        if (type != Type::Filled || fillAmount >= 1) DrawLabel(ctx, *pic, tint);
+        return;
+    }
     LocalOutline(ctx.pictures, ctx.points);
     // The fills take convex outlines: a star goes as the triangles it splits into.
-    std::vector<std::vector<Vector2>> pieces;
-    std::vector<Vector2> triangles;
+    uigeo::PolygonList& pieces = ctx.outline;
+    pieces.clear();
+    std::vector<Vector2>& triangles = ctx.triangles;
+    triangles.clear();
     if (pic && pic->shape == PictureShape::Star && shapes::Triangulate(ctx.points, triangles)) {
         for (size_t i = 0; i + 2 < triangles.size(); i += 3)
-            pieces.push_back({triangles[i], triangles[i + 1], triangles[i + 2]});
+            pieces.Add({triangles[i], triangles[i + 1], triangles[i + 2]});
     } else {
-        pieces.push_back(ctx.points);
+        pieces.Add(ctx.points);
     }
-    std::vector<std::vector<Vector2>> regions;
+    uigeo::PolygonList& regions = ctx.regions;
     if (FillRegions(regions)) {
-        std::vector<Vector2> part;
+        std::vector<Vector2>& part = ctx.part;
         for (const auto& region : regions)
             for (const auto& piece : pieces) {
-                uigeo::ClipConvex(piece, region, part);
+                uigeo::ClipConvex(piece, region, part, ctx.spare);
                 if (!part.empty()) FillLocal(ctx, part, fill);
             }
         return;
     }
     for (const auto& piece : pieces) FillLocal(ctx, piece, fill);
-    if (!pic || pic->label.empty()) return;
+    if (pic) DrawLabel(ctx, *pic, tint);
+}
+
+void Image::DrawLabel(UiDrawContext& ctx, const Picture& pic, Color tint) {
+    if (pic.label.empty()) return;
     // The label, as large as fits the picture.
     Rect r = DrawRect(ctx.pictures);
-    float perHeight = ctx.fonts.LineWidthPerHeight(pic->label);
+    float perHeight = ctx.fonts.LineWidthPerHeight(pic.label);
     float lineHeight =
         std::min(std::fabs(r.height) * 0.5f, perHeight > 0 ? std::fabs(r.width) * 0.8f / perHeight : 0.0f);
     const LocalToScreen map = ctx.MapOf(transform());
     float pixels = lineHeight * map.pixelsPerUnit();
     if (pixels < 4) return;
-    Color labelColor = pic->labelColor;
+    Color labelColor = pic.labelColor;
     labelColor.a *= tint.a;
-    ctx.painter.DrawText(pic->label, map(r.Center()), pixels, labelColor, {0.5f, 0.5f}, TextAlign::Center, map.angle());
+    ctx.painter.DrawText(pic.label, map(r.Center()), pixels, labelColor, {0.5f, 0.5f}, TextAlign::Center, map.angle());
 }
 
 } // namespace eng

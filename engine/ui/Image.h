@@ -1,7 +1,8 @@
 #pragma once
-// A picture in the UI. There is no art: the picture named by `sprite` is looked up in the picture table
-// (data/pictures.json) and drawn as its coloured shape with its label, tinted by `color`; an image without a
-// sprite is a plain rectangle of `color`. A Filled image draws only part of itself (bars, cooldown dials).
+// A picture in the UI: the picture named by `sprite` is looked up in the picture table (data/pictures.json)
+// and drawn as its SVG art where it has some (nine-sliced when the picture has a "border"), else as its
+// coloured shape, with its label, tinted by `color`; an image without a sprite is a plain rectangle of
+// `color`. A Filled image draws only part of itself (bars, cooldown dials).
 //
 // JSON ("type" names the component, so the image kind is "imageType"):
 //       {"type": "Image", "sprite": "Coin", "color": "#FFFFFF", "raycastTarget": true, "preserveAspect": false}
@@ -49,12 +50,15 @@ public:
     // The picture's outline in the object's local space, fitted in its rectangle (preserveAspect honoured).
     void LocalOutline(PictureTable& pictures, std::vector<Vector2>& out) const;
     // The part of the rectangle a fill shows, as convex pieces in local space; false when it is all of it.
-    bool FillRegions(std::vector<std::vector<Vector2>>& regions) const;
+    bool FillRegions(uigeo::PolygonList& regions) const;
 
     void Draw(UiDrawContext& context) override;
 
 private:
     Rect DrawRect(PictureTable& pictures) const;
+    // The art, cut by the fill; false when it has no texture (or cut-outs need the shape path).
+    bool DrawArt(UiDrawContext& context, const Picture& picture, Color fill);
+    void DrawLabel(UiDrawContext& context, const Picture& picture, Color tint);
     std::string overrideSprite_;
 };
 

@@ -75,14 +75,13 @@ ENG_REGISTER_COMPONENT(ContentSizeFitter, &ContentSizeFitter::Reflect);
 
 void LayoutGroup::Awake() { RequireRectTransform(gameObject()); }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren(LayoutPass& pass) const {
-    std::vector<RectTransform*> out;
+void LayoutGroup::LayoutChildren(LayoutPass& pass, std::vector<RectTransform*>& out) const {
+    out.clear();
     for (Transform* child : transform().children()) {
         GameObject& go = child->gameObject();
         if (!go.activeSelf()) continue; // hidden children take no room
         if (RectTransform* rt = pass.RolesOf(go).rect) out.push_back(rt);
     }
-    return out;
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
@@ -137,7 +136,9 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis, LayoutPas
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     bool alongOther = vertical_ != (axis == 1);
     LayoutSizes total{combinedPadding, combinedPadding, 0};
-    std::vector<RectTransform*> children = LayoutChildren(pass);
+    LayoutPass::List list(pass);
+    std::vector<RectTransform*>& children = list.items;
+    LayoutChildren(pass, children);
     for (RectTransform* c : children) {
         float min, pref, flex;
         ChildSizes(*c, axis, control, expand, pass, min, pref, flex);
@@ -170,7 +171,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis, LayoutPass& pass) {
     float alignment = AlignmentOnAxis(axis);
     bool alongOther = vertical_ != (axis == 1);
     float innerSize = size - (axis == 0 ? padding.horizontal() : padding.vertical());
-    std::vector<RectTransform*> children = LayoutChildren(pass);
+    LayoutPass::List list(pass);
+    std::vector<RectTransform*>& children = list.items;
+    LayoutChildren(pass, children);
     if (reverseArrangement) std::reverse(children.begin(), children.end());
 
     if (alongOther) {
@@ -223,7 +226,9 @@ int CeilCount(float v) { return static_cast<int>(std::ceil(v - 0.001f)); }
 } // namespace
 
 LayoutSizes GridLayoutGroup::CalculateLayout(int axis, LayoutPass& pass) {
-    int count = static_cast<int>(LayoutChildren(pass).size());
+    LayoutPass::List list(pass);
+    LayoutChildren(pass, list.items);
+    int count = static_cast<int>(list.items.size());
     int k = std::max(constraintCount, 1);
     if (axis == 0) {
         int minColumns = 1, preferredColumns = 1;
@@ -254,7 +259,9 @@ LayoutSizes GridLayoutGroup::CalculateLayout(int axis, LayoutPass& pass) {
 }
 
 void GridLayoutGroup::SetLayout(int axis, LayoutPass& pass) {
-    std::vector<RectTransform*> children = LayoutChildren(pass);
+    LayoutPass::List list(pass);
+    std::vector<RectTransform*>& children = list.items;
+    LayoutChildren(pass, children);
     if (axis == 0) {
         // Sizes now; both positions once the height is known.
         for (RectTransform* c : children) {
@@ -333,11 +340,27 @@ bool ContentSizeFitter::Fit(int axis, LayoutPass& pass) {
 
 LayoutPass::LayoutPass() : ui_(Engine::Get().GetService<UiService>()) {}
 
+LayoutPass::List::List(LayoutPass& pass)
+    : items(pass.listsLent_ < pass.lists_.size() ? pass.lists_[pass.listsLent_] : pass.lists_.emplace_back()),
+      pass_(pass) {
+    ++pass_.listsLent_;
+}
+
+void LayoutPass::StartRun() {
+    // Entries of elements gone for a while are dropped now and then; the rest are only out of date.
+    constexpr size_t kSlack = 256;
+    for (auto& memo : memo_)
+        if (memo.size() > 2 * measured_ + kSlack)
+            std::erase_if(memo, [this](const auto& e) { return run_ - e.second.run > 4; });
+    ++run_;
+    measured_ = 0;
+}
+
 const UiRoles& LayoutPass::RolesOf(const GameObject& go) { return ui_.RolesOf(go); }
 
 LayoutSizes LayoutPass::SizesOf(RectTransform& rt, int axis) {
-    auto& memo = memo_[axis];
-    if (auto it = memo.find(&rt); it != memo.end()) return it->second;
+    Memo& memo = memo_[axis][&rt];
+    if (memo.run == run_) return memo.sizes;
     const UiRoles& r = RolesOf(rt.gameObject());
     LayoutSizes out;
     auto take = [&out](LayoutSizes s) {
@@ -351,12 +374,13 @@ LayoutSizes LayoutPass::SizesOf(RectTransform& rt, int axis) {
         const Picture& p = Engine::Get().GetService<RenderService>().pictures().Find(r.image->activeSprite());
         take({0, Along(p.size, axis) * Image::kPixelsPerUnit, 0});
     }
-    memo.emplace(&rt, out);
+    memo.run = run_;
+    memo.sizes = out;
+    ++measured_;
     return out;
 }
 
-void LayoutPass::SetAxis(RectTransform& rt, int axis) {
-    const UiRoles& r = RolesOf(rt.gameObject());
+void LayoutPass::SetAxis(RectTransform& rt, const UiRoles& r, int axis) {
     if (r.fitter) r.fitter->Fit(axis, *this);
     if (r.layout && r.layout->enabled()) {
         // Children that size themselves do so before the group places them.
@@ -370,23 +394,28 @@ void LayoutPass::SetAxis(RectTransform& rt, int axis) {
     for (Transform* child : rt.transform().children()) {
         GameObject& cg = child->gameObject();
         if (!cg.activeSelf()) continue;
-        if (RectTransform* crt = RolesOf(cg).rect) SetAxis(*crt, axis);
+        const UiRoles& cr = RolesOf(cg);
+        if (cr.rect) SetAxis(*cr.rect, cr, axis);
     }
 }
 
-void LayoutPass::Apply(RectTransform& rt) {
-    rt.Apply();
-    for (Transform* child : rt.transform().children())
-        if (RectTransform* crt = RolesOf(child->gameObject()).rect) Apply(*crt);
+void LayoutPass::ApplyChildren(RectTransform& rt, Vector2 size) {
+    // Hidden elements too: code may read where they are before they show. Their rectangles are found
+    // directly: hidden parts need no entry among the UI roles.
+    for (Transform* child : rt.transform().children()) {
+        GameObject& cg = child->gameObject();
+        if (auto* crt = cg.GetComponent<RectTransform>()) ApplyChildren(*crt, crt->ApplyWithin(rt, size));
+    }
 }
 
 void LayoutPass::Run(RectTransform& root) {
-    memo_[0].clear();
-    memo_[1].clear();
-    SetAxis(root, 0);
-    memo_[1].clear(); // heights of wrapped texts follow the widths just set
-    SetAxis(root, 1);
-    Apply(root);
+    const UiRoles& roles = RolesOf(root.gameObject());
+    StartRun();
+    SetAxis(root, roles, 0);
+    StartRun(); // heights of wrapped texts follow the widths just set
+    SetAxis(root, roles, 1);
+    root.Apply();
+    ApplyChildren(root, root.size());
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {

@@ -18,6 +18,7 @@
 //       {"type": "GridLayoutGroup", "cellSize": [200, 200], "spacing": [10, 10], "startCorner": "UpperLeft",
 //        "startAxis": "Horizontal", "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": ...}
 //       {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize", "verticalFit": "Unconstrained"}
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -50,7 +51,8 @@ public:
     void Awake() override;
 
 protected:
-    std::vector<RectTransform*> LayoutChildren(LayoutPass& pass) const;
+    // The active children with a rectangle, in order, into a list the pass lends.
+    void LayoutChildren(LayoutPass& pass, std::vector<RectTransform*>& out) const;
     // Where content of this size starts along an axis, by the child alignment (from the left or the top).
     float StartOffset(int axis, float requiredSpace) const;
     float AlignmentOnAxis(int axis) const;
@@ -130,7 +132,8 @@ public:
     void Awake() override;
 };
 
-// One run of the layout over a part of the UI: sizes are measured once per axis and run.
+// Runs of the layout over a part of the UI: sizes are measured once per axis and run. One pass can run
+// again and again; it keeps its memory, so a steady frame's layout allocates nothing.
 class LayoutPass {
 public:
     LayoutPass();
@@ -140,11 +143,34 @@ public:
     LayoutSizes SizesOf(RectTransform& rt, int axis);
     const UiRoles& RolesOf(const GameObject& go);
 
+    // A list lent for the length of one call; groups nest, so each depth has its own.
+    class List {
+    public:
+        explicit List(LayoutPass& pass);
+        ~List() { --pass_.listsLent_; }
+        List(const List&) = delete;
+        List& operator=(const List&) = delete;
+        std::vector<RectTransform*>& items;
+
+    private:
+        LayoutPass& pass_;
+    };
+
 private:
-    void SetAxis(RectTransform& rt, int axis);
-    void Apply(RectTransform& rt);
+    struct Memo {
+        unsigned run = 0; // the axis run it was measured in
+        LayoutSizes sizes;
+    };
+    void SetAxis(RectTransform& rt, const UiRoles& roles, int axis);
+    // Writes the Transforms of the elements under `rt`, whose size is `size`.
+    void ApplyChildren(RectTransform& rt, Vector2 size);
+    void StartRun();
     UiService& ui_;
-    std::unordered_map<const RectTransform*, LayoutSizes> memo_[2];
+    unsigned run_ = 0;
+    size_t measured_ = 0; // elements measured in the current run
+    std::unordered_map<const RectTransform*, Memo> memo_[2];
+    std::deque<std::vector<RectTransform*>> lists_;
+    size_t listsLent_ = 0;
 };
 
 class LayoutRebuilder {

@@ -37,7 +37,11 @@ RectTransform* RectTransform::parentRect() const {
 Vector2 RectTransform::size() const {
     if (canvasDriven_) return canvasSize_;
     const RectTransform* p = parentRect();
-    Vector2 ps = p ? p->size() : Vector2{};
+    return SizeIn(p ? p->size() : Vector2{});
+}
+
+Vector2 RectTransform::SizeIn(Vector2 ps) const {
+    if (canvasDriven_) return canvasSize_;
     return {(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x, (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
 }
 
@@ -49,8 +53,11 @@ Rect RectTransform::rect() const {
 
 Vector2 RectTransform::AnchorReference() const {
     const RectTransform* p = parentRect();
-    if (!p) return {};
-    Vector2 ps = p->size();
+    return p ? AnchorReferenceIn(*p, p->size()) : Vector2{};
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const RectTransform& parent, Vector2 ps) const {
+    const RectTransform* p = &parent;
     Vector2 pp = p->canvasDriven_ ? Vector2{0.5f, 0.5f} : p->pivot_;
     Vector2 anchor{Lerp(anchorMin_.x, anchorMax_.x, pivot_.x), Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
     return {(anchor.x - pp.x) * ps.x, (anchor.y - pp.y) * ps.y};
@@ -74,10 +81,20 @@ Vector2 RectTransform::anchoredPosition() {
 
 void RectTransform::Apply() {
     if (canvasDriven_ || !parentRect()) return; // a root rectangle keeps the position its Transform has
-    AbsorbTransformMove();
-    Vector2 ref = AnchorReference();
-    Vector2 local{ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y};
+    WriteLocal(AnchorReference());
+}
+
+Vector2 RectTransform::ApplyWithin(const RectTransform& parent, Vector2 parentSize) {
+    if (canvasDriven_) return canvasSize_;
+    WriteLocal(AnchorReferenceIn(parent, parentSize));
+    return SizeIn(parentSize);
+}
+
+void RectTransform::WriteLocal(Vector2 ref) {
     Vector3 lp = transform().localPosition();
+    if (written_ && (lp.x != lastWritten_.x || lp.y != lastWritten_.y))
+        anchoredPosition_ = {lp.x - ref.x, lp.y - ref.y}; // moved through the Transform: it stays there
+    Vector2 local{ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y};
     if (lp.x != local.x || lp.y != local.y) transform().SetLocalPosition({local.x, local.y, lp.z});
     lastWritten_ = local;
     written_ = true;

@@ -71,6 +71,9 @@ public:
 
     // Writes the Transform from the layout values: this element only, or it and everything under it.
     void Apply();
+    // The same for the layout pass, which walks down the tree knowing the parent and its size; returns
+    // this element's size.
+    Vector2 ApplyWithin(const RectTransform& parent, Vector2 parentSize);
     void ApplySubtree();
     // Applies every ancestor from the top, then this element, so its Transform is current.
     void ApplyChain();
@@ -83,6 +86,10 @@ private:
     void AbsorbTransformMove();
     // The local position of the pivot for an anchored position of zero.
     Vector2 AnchorReference() const;
+    Vector2 AnchorReferenceIn(const RectTransform& parent, Vector2 parentSize) const;
+    Vector2 SizeIn(Vector2 parentSize) const;
+    // Takes a move made through the Transform into the anchored position, then writes the Transform.
+    void WriteLocal(Vector2 anchorReference);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

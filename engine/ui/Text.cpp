@@ -27,10 +27,11 @@ void Text::Reflect(Fields<Text>& f) {
 }
 
 const TextLayout& Text::Layout(float wrapWidth) {
-    CacheKey key{text, fontSize, wrapWidth, lineSpacing, supportRichText};
     ++uses_;
+    // Compared field by field: a hit copies nothing.
     for (CacheEntry& e : cache_)
-        if (e.used && e.key == key) {
+        if (e.used && e.key.fontSize == fontSize && e.key.wrapWidth == wrapWidth && e.key.lineSpacing == lineSpacing &&
+            e.key.rich == supportRichText && e.key.text == text) {
             e.lastUse = uses_;
             return e.layout;
         }
@@ -39,7 +40,7 @@ const TextLayout& Text::Layout(float wrapWidth) {
     TextLayoutSettings settings{fontSize, wrapWidth, lineSpacing};
     slot.layout =
         LayoutText(ParseRichText(text, supportRichText), settings, Engine::Get().GetService<RenderService>().fonts());
-    slot.key = std::move(key);
+    slot.key = CacheKey{text, fontSize, wrapWidth, lineSpacing, supportRichText};
     slot.used = true;
     slot.lastUse = uses_;
     return slot.layout;

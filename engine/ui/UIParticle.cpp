@@ -160,7 +160,7 @@ void UIParticle::Draw(UiDrawContext& ctx) {
     if (particles_.empty()) return;
     const Picture* pic = sprite.empty() ? nullptr : &ctx.pictures.Find(sprite);
     PictureShape kind = pic ? pic->shape : PictureShape::Ellipse;
-    std::vector<Vector2> unit;
+    std::vector<Vector2>& unit = ctx.unit;
     if (kind == PictureShape::Ellipse) shapes::Ellipse(1, 1, 12, unit);
     else if (kind == PictureShape::Rounded) shapes::RoundedBox(1, 1, 0.25f, unit);
     else unit = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};

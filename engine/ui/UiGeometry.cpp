@@ -30,13 +30,18 @@ bool ConvexContains(std::span<const Vector2> poly, Vector2 p) {
 }
 
 void ClipConvex(std::span<const Vector2> subject, std::span<const Vector2> clip, std::vector<Vector2>& out) {
+    std::vector<Vector2> spare;
+    ClipConvex(subject, clip, out, spare);
+}
+
+void ClipConvex(std::span<const Vector2> subject, std::span<const Vector2> clip, std::vector<Vector2>& out,
+                std::vector<Vector2>& input) {
     out.assign(subject.begin(), subject.end());
     if (clip.size() < 3 || subject.size() < 3) {
         out.clear();
         return;
     }
     float sign = SignedArea2(clip) >= 0 ? 1.0f : -1.0f;
-    std::vector<Vector2> input;
     for (size_t e = 0; e < clip.size() && !out.empty(); ++e) {
         Vector2 a = clip[e], b = clip[(e + 1) % clip.size()];
         input.swap(out);
@@ -55,13 +60,12 @@ void ClipConvex(std::span<const Vector2> subject, std::span<const Vector2> clip,
     if (out.size() < 3) out.clear();
 }
 
-void RingPieces(std::span<const Vector2> holeIn, std::span<const Vector2> within,
-                std::vector<std::vector<Vector2>>& pieces) {
+void RingPieces(std::span<const Vector2> holeIn, std::span<const Vector2> within, PolygonList& pieces) {
     if (within.size() < 3) return;
     std::vector<Vector2> hole(holeIn.begin(), holeIn.end());
     float area = SignedArea2(hole);
     if (hole.size() < 3 || std::fabs(area) < kTinyArea) { // no hole: the whole region
-        pieces.emplace_back(within.begin(), within.end());
+        pieces.Add(within);
         return;
     }
     if (area < 0) std::reverse(hole.begin(), hole.end());
@@ -113,7 +117,7 @@ void RingPieces(std::span<const Vector2> holeIn, std::span<const Vector2> within
         piece.push_back(exit(h1));
         piece.push_back(h1);
         ClipConvex(piece, within, clipped);
-        if (!clipped.empty()) pieces.push_back(clipped);
+        if (!clipped.empty()) pieces.Add(clipped);
     }
 }
 

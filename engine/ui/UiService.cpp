@@ -112,7 +112,7 @@ struct DrawWalk {
     // The skeleton's placeholder figure: its shapes come placed in the canvas's world space (one
     // skeleton unit to one unit of the element, so a portrait is scaled up on its object).
     void DrawSkeleton(SkeletonGraphic& s, float alpha) {
-        SkeletonFigure figure = s.BuildFigure();
+        SkeletonFigure& figure = s.CurrentFigure();
         for (FigureShape& shape : figure.shapes) shape.color.a *= alpha;
         if (alpha < 0.5f) figure.label.clear(); // the label does not fade; it goes with the figure
         const float z = s.transform().position().z;
@@ -234,16 +234,27 @@ void UiService::RemoveTouchButton(TouchButton& b) { std::erase(touchButtons_, &b
 
 Vector2 UiService::screenSize() { return render_->screenSize(); }
 
-std::vector<Canvas*> UiService::RootCanvases() {
-    std::vector<Canvas*> roots;
+std::vector<Canvas*> UiService::RootCanvases() { return SortRootCanvases(); }
+
+const std::vector<Canvas*>& UiService::SortRootCanvases() {
+    std::vector<Canvas*>& roots = roots_;
+    roots.clear();
     for (Canvas* c : canvases_)
         if (c->isRootCanvas()) roots.push_back(c);
-    // World-space canvases under the screen's; then by sorting order; ties keep the enabling order.
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    // World-space canvases under the screen's; then by sorting order; ties keep the enabling order. An
+    // insertion sort: stable, and it needs no memory of its own.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->isScreenSpace() != b->isScreenSpace()) return !a->isScreenSpace();
         return a->sortingOrder < b->sortingOrder;
-    });
+    };
+    for (size_t i = 1; i < roots.size(); ++i)
+        for (size_t j = i; j > 0 && before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
     return roots;
+}
+
+LayoutPass& UiService::layoutPass() {
+    if (!layout_) layout_ = std::make_unique<LayoutPass>();
+    return *layout_;
 }
 
 void UiService::UpdateCanvases() {
@@ -253,9 +264,9 @@ void UiService::UpdateCanvases() {
         std::erase_if(roles_, [this](const auto& e) { return pass_ - e.second.lastPass > kKeepPasses; });
     Vector2 screen = screenSize();
     for (Canvas* c : canvases_) c->FitScreen(screen); // a canvas moved under another one stops being sized
-    for (Canvas* c : RootCanvases()) {
+    LayoutPass& pass = layoutPass();
+    for (Canvas* c : SortRootCanvases()) {
         RefreshControls(*this, c->gameObject(), true);
-        LayoutPass pass;
         pass.Run(c->rectTransform());
     }
 }
@@ -263,7 +274,7 @@ void UiService::UpdateCanvases() {
 std::vector<RaycastResult> UiService::RaycastAll(Vector2 point) {
     std::vector<RaycastResult> hits;
     RaycastWalk walk{*this, point, hits};
-    for (Canvas* c : RootCanvases())
+    for (Canvas* c : SortRootCanvases())
         if (c->isScreenSpace()) walk.Visit(c->gameObject(), true, false);
     std::reverse(hits.begin(), hits.end()); // drawn last = on top
     return hits;
@@ -314,9 +325,16 @@ void UiService::PointerUp(int id, Vector2 position, bool canceled) {
 }
 
 void UiService::ProcessInput() {
-    UpdateCanvases();
-    std::vector<Pointer> pointers = input_->pointers(); // handlers may feed the input layer
-    for (const Pointer& p : pointers) {
+    pointersNow_.assign(input_->pointers().begin(), input_->pointers().end()); // handlers may feed the input layer
+    // The layout runs once a frame, before the drawing; here too only when a touch lands, lifts or is lost,
+    // so its hits see the elements where they are now.
+    bool touchChanges = false;
+    for (const Pointer& p : pointersNow_)
+        touchChanges = touchChanges || p.phase == PointerPhase::Began || p.phase == PointerPhase::Ended ||
+            p.phase == PointerPhase::Canceled;
+    for (const auto& entry : pointers_) touchChanges = touchChanges || !input_->FindPointer(entry.first);
+    if (touchChanges) UpdateCanvases();
+    for (const Pointer& p : pointersNow_) {
         switch (p.phase) {
         case PointerPhase::Began: PointerDown(p.id, p.position); break;
         case PointerPhase::Ended: PointerUp(p.id, p.position, false); break;
@@ -330,20 +348,20 @@ void UiService::ProcessInput() {
         ++it;
         if (!input_->FindPointer(id)) PointerUp(id, pointers_.at(id).pressPosition, true);
     }
-    std::vector<Handle<TouchButton>> buttons(touchButtons_.begin(), touchButtons_.end());
-    for (auto& b : buttons)
+    buttonsNow_.assign(touchButtons_.begin(), touchButtons_.end());
+    for (auto& b : buttonsNow_)
         if (TouchButton* t = b.Get()) t->PollKey();
-    for (auto& b : buttons)
+    for (auto& b : buttonsNow_)
         if (TouchButton* t = b.Get(); t && t->isActiveAndEnabled()) t->FireHeld();
 }
 
 void UiService::AdvanceParticles() {
     const Clocks& clocks = engine_.clocks();
-    std::vector<Handle<UIParticle>> particles(particles_.begin(), particles_.end());
-    for (auto& h : particles)
+    particlesNow_.assign(particles_.begin(), particles_.end());
+    for (auto& h : particlesNow_)
         if (UIParticle* p = h.Get()) p->Advance(clocks.deltaTime, clocks.unscaledDeltaTime);
-    std::vector<Handle<UIParticleAttractor>> attractors(attractors_.begin(), attractors_.end());
-    for (auto& h : attractors) {
+    attractorsNow_.assign(attractors_.begin(), attractors_.end());
+    for (auto& h : attractorsNow_) {
         UIParticleAttractor* a = h.Get();
         if (!a) continue;
         UIParticle* ps = a->particleSystem.Get();
@@ -353,12 +371,18 @@ void UiService::AdvanceParticles() {
 
 void UiService::Draw(Painter& painter) {
     UpdateCanvases();
-    std::vector<Canvas*> roots = RootCanvases();
+    const std::vector<Canvas*>& roots = SortRootCanvases();
     if (roots.empty()) return;
     Camera* camera = render_->mainCamera();
     View view;
     if (camera) view = View::Of(*camera, painter.size());
-    UiDrawContext ctx{painter, render_->fonts(), render_->pictures(), this};
+    // One context kept from frame to frame, so its buffers keep their memory.
+    if (!drawContext_ || &drawContext_->painter != &painter || &drawContext_->fonts != &render_->fonts() ||
+        &drawContext_->pictures != &render_->pictures())
+        drawContext_.reset(new UiDrawContext{painter, render_->fonts(), render_->pictures(), this});
+    UiDrawContext& ctx = *drawContext_;
+    ctx.view = nullptr;
+    ctx.alpha = 1;
     DrawWalk walk{*this, ctx};
     for (Canvas* c : roots) {
         if (!c->isScreenSpace() && !camera) continue; // nothing to see a world canvas through

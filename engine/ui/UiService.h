@@ -1,11 +1,12 @@
 #pragma once
 // The UI of one engine: its canvases, the frame's layout, touches and drawing.
 //
-// Each frame: in the input stage (after the input layer) the layout is brought up to date and pointers and
-// keys are delivered to buttons and touch controls; in the tween stage UI particles move; in the render
-// stage the UI draws as an overlay above the world (order kOverlayOrder: world-space canvases first, then
-// screen-space canvases by sorting order), after the layout has been brought up to date again. Headless
-// runs do all of it; only the drawing reaches no pixels.
+// Each frame: in the input stage (after the input layer) pointers and keys are delivered to buttons and
+// touch controls, with the layout brought up to date first when a touch lands, lifts or is lost; in the
+// tween stage UI particles move; in the render stage the layout is brought up to date and the UI draws as
+// an overlay above the world (order kOverlayOrder: world-space canvases first, then screen-space canvases
+// by sorting order). Headless runs do all of it; only the drawing reaches no pixels.
+#include <memory>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -25,6 +26,7 @@ class Image;
 class InputService;
 class InverseMask;
 class LayoutGroup;
+class LayoutPass;
 class Mask;
 class Painter;
 class RectTransform;
@@ -36,6 +38,8 @@ class Text;
 class TouchButton;
 class UIParticle;
 class UIParticleAttractor;
+struct Pointer;
+struct UiDrawContext;
 
 // The UI parts of one object, looked up once and kept while its components stay the same (the UI passes
 // visit every element several times a frame).
@@ -81,6 +85,8 @@ public:
     std::vector<Canvas*> RootCanvases();
     // Sizes the canvases for the screen, runs the layout and writes every element's Transform.
     void UpdateCanvases();
+    // The layout pass the frame's updates reuse (its memory is kept from frame to frame).
+    LayoutPass& layoutPass();
 
     // The UI parts of an object (valid until its components change).
     const UiRoles& RolesOf(const GameObject& go);
@@ -104,6 +110,8 @@ private:
     };
     void PointerDown(int id, Vector2 position);
     void PointerUp(int id, Vector2 position, bool canceled);
+    // Root canvases in drawing order, into a list kept between frames.
+    const std::vector<Canvas*>& SortRootCanvases();
 
     Engine& engine_;
     InputService* input_ = nullptr;
@@ -122,6 +130,15 @@ private:
     };
     std::unordered_map<const GameObject*, CachedRoles> roles_;
     unsigned pass_ = 0;
+
+    // Lists and buffers of the frame's steps, kept so a steady frame allocates nothing.
+    std::unique_ptr<LayoutPass> layout_;
+    std::unique_ptr<UiDrawContext> drawContext_;
+    std::vector<Canvas*> roots_;
+    std::vector<Pointer> pointersNow_;
+    std::vector<Handle<TouchButton>> buttonsNow_;
+    std::vector<Handle<UIParticle>> particlesNow_;
+    std::vector<Handle<UIParticleAttractor>> attractorsNow_;
 };
 
 } // namespace eng

@@ -25,6 +25,7 @@
 #include "gameplay/level/LevelSceneName.h"
 #include "services/ads/AdSettings.h"
 #include "services/cloud/CloudSettings.h"
+#include "ui/framework/ScreenOpener.h"
 
 namespace game {
 
@@ -107,6 +108,24 @@ bool ParseCommandLine(int argc, char** argv, GameOptions& options, std::string& 
                 error = "--ads needs fill, fail-load, fail-show or none, not \"" + options.ads + "\"";
                 return false;
             }
+        } else if (a == "--screenshot") {
+            if (!value(options.screenshot)) return false;
+        } else if (a == "--open-screen") {
+            if (!value(options.openScreen)) return false;
+            if (!ScreenOpener::Known(options.openScreen)) {
+                error = "--open-screen does not know the screen \"" + eng::Log::Excerpt(options.openScreen) + "\"";
+                return false;
+            }
+        } else if (a == "--window-size") {
+            std::string v;
+            if (!value(v)) return false;
+            const size_t x = v.find('x');
+            if (x == std::string::npos || !ParseInt(v.substr(0, x).c_str(), options.windowWidth) ||
+                !ParseInt(v.substr(x + 1).c_str(), options.windowHeight) || options.windowWidth < 320 ||
+                options.windowHeight < 180 || options.windowWidth > 7680 || options.windowHeight > 4320) {
+                error = "--window-size needs a size such as 1920x1080, not \"" + eng::Log::Excerpt(v) + "\"";
+                return false;
+            }
         } else if (a.rfind("-", 0) == 0) {
             // A mistyped option (--frame for --frames) must not start a run that never ends.
             error = "unknown option \"" + eng::Log::Excerpt(a) + "\"";
@@ -142,6 +161,12 @@ std::string CommandLineHelp() {
            "                     positions, HP, ammo and the profile, to compare two headless runs\n"
            "  --device-time T    the device calendar starts at T (ISO 8601, e.g. 2026-03-01T09:00:00)\n"
            "                     and runs on from there, so runs started at different times match\n"
+           "  --window-size WxH  the window's size in pixels (default 1280x720)\n"
+           "  --screenshot PATH  save the window's last frame as a PNG at PATH when the run ends\n"
+           "  --open-screen NAME open a screen once the start scene has settled, then (with --screenshot)\n"
+           "                     save it and quit: MainMenu, LevelSelect, Roster, Roster:<skin>, Shop:Chest,\n"
+           "                     Shop:Gem, Shop:Gold, Shop:SpecialOffer, Shop:ArenaShop, ChestReveal, FreeShop,\n"
+           "                     Quest, Daily, Gift, Wheel, WheelSpin, Win, Lose, Pause\n"
            "  --help             this text\n"
            "\n"
            "Controls (the touch buttons on screen, or the keyboard):\n"
@@ -215,6 +240,9 @@ int RunGame(const GameOptions& options) {
         return 1;
     }
     eng::SceneLoader::InstallSceneBuilder(engine);
+    // The game's clips are synthesised on a worker from here on, while the data loads and the first scene
+    // starts, so no frame of play waits for them.
+    engine.GetService<AudioOutput>().StartSynthesis();
 
     // Broken designer data stops the game here, with the file and field named, not later in play.
     AssetsManager& assets = AssetsManager::Instance();
@@ -237,7 +265,7 @@ int RunGame(const GameOptions& options) {
 
     eng::Window window;
     if (!options.headless) {
-        if (!window.Open(engine, {"Platform Shooter", 1280, 720, false})) {
+        if (!window.Open(engine, {"Platform Shooter", options.windowWidth, options.windowHeight, false})) {
             if (window.noDisplay()) eng::Log::Error("no display: use --headless");
             return 1;
         }
@@ -269,6 +297,21 @@ int RunGame(const GameOptions& options) {
         worldHash.emplace(engine, [](int second, uint64_t hash) {
             std::printf("world %d %016llx\n", second, static_cast<unsigned long long>(hash));
             std::fflush(stdout);
+        });
+    // The screenshot: of the named screen once it shows (then the run ends), else of the last frame.
+    int quitCountdown = -1;
+    if (!options.screenshot.empty() && !options.headless) {
+        engine.AddStageHook(eng::FrameStage::Input, [&] {
+            if (quitCountdown > 0 && --quitCountdown == 0) engine.RequestQuit();
+            if (options.openScreen.empty() && options.frames > 0 && engine.clocks().frameCount == options.frames)
+                window.CaptureNextFrame(options.screenshot);
+        });
+    }
+    if (!options.openScreen.empty())
+        ScreenOpener::Start(options.openScreen, [&] {
+            if (options.screenshot.empty() || options.headless) return;
+            window.CaptureNextFrame(options.screenshot);
+            quitCountdown = 2;
         });
     engine.Run(options.frames);
     if (driver && driver->stalled()) return kStalledExitCode;

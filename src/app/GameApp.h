@@ -21,6 +21,9 @@ struct GameOptions {
     std::string store; // how the stand-in store answers headless (confirm|cancel|pending|fail); empty: confirm
     bool worldHash = false; // print "world <second> <hash>" once per game second (comparing runs)
     std::string deviceTime; // ISO 8601: the device calendar starts here, then runs on; empty: the real one
+    std::string screenshot; // a PNG of the window's last frame is saved here at exit; empty: none
+    std::string openScreen; // a screen opened once the start scene has settled (see ScreenOpener); empty: none
+    int windowWidth = 1280, windowHeight = 720;
     bool showHelp = false;
     std::string executablePath;
 };

@@ -13,9 +13,7 @@ using apptest::Joined;
 using apptest::Shooter;
 using apptest::ShooterRun;
 
-// Off until the menu's stall is mended: with the meta screens in, the driver stalls in "Main" (under
-// the menu's tutorial pointer or after the last level) before this run ends.
-TEST(AutoplayChain, DISABLED_PlaysTheFirstMapFromTheStartSceneWithoutAStall) {
+TEST(AutoplayChain, PlaysTheFirstMapFromTheStartSceneWithoutAStall) {
     GameRun run;
     const ShooterRun played = Shooter(run, "--last-level 9 --frames 60000");
     const std::string output = Joined(played.lines);

@@ -92,9 +92,7 @@ std::optional<int> WheelPrize(const std::vector<std::string>& lines) {
     return prize;
 }
 
-// Off until the menu's stall is mended: with the meta screens in, the driver stalls in "Main" (under
-// the menu's tutorial pointer or after the last level) before this run ends.
-TEST(SevenDays, DISABLED_EachDaysRunCollectsTheLoginRewardAndOneSpin) {
+TEST(SevenDays, EachDaysRunCollectsTheLoginRewardAndOneSpin) {
     const json loginRow = PrefabComponent("DailyRewardPanel", "prizes").at("prizes");
     const json wheel = PrefabComponent("LuckySpinPanel", "prizes");
     ASSERT_EQ(loginRow.size(), 7u);

@@ -64,9 +64,7 @@ TEST(WholeLoop, TheDoubledRewardPaysOnceAndOnlyWhenTheAdPays) {
 
 // With three normal levels cleared the menu's play leads through the level select and the hero roster, whose
 // start charges ten energy for the level it starts; the driver quits once that level is won and the menu is back.
-// Off until the menu's stall is mended: with the meta screens in, the driver stalls in "Main" (under
-// the menu's tutorial pointer or after the last level) before this run ends.
-TEST(WholeLoop, DISABLED_ThroughTheLevelSelectALevelCostsTenEnergy) {
+TEST(WholeLoop, ThroughTheLevelSelectALevelCostsTenEnergy) {
     GameRun run;
     {
         eng::PreferenceStore seed;
@@ -90,9 +88,7 @@ TEST(WholeLoop, DISABLED_ThroughTheLevelSelectALevelCostsTenEnergy) {
 
 // The road of a player with a hero: the level select's play opens the roster, whose start plays the level with
 // the equipped hero; the gold that level won buys an HP upgrade on the roster, and the next level's hero has it.
-// Off until the menu's stall is mended: with the meta screens in, the driver stalls in "Main" (under
-// the menu's tutorial pointer or after the last level) before this run ends.
-TEST(WholeLoop, DISABLED_TheGoldALevelWonBuysAnUpgradeTheNextLevelsHeroHas) {
+TEST(WholeLoop, TheGoldALevelWonBuysAnUpgradeTheNextLevelsHeroHas) {
     GameRun run;
     {
         eng::PreferenceStore seed;

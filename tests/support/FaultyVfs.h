@@ -20,6 +20,8 @@ public:
     // Writes and syncs counted since the last Arm; at killAfter the process dies by SIGKILL.
     static inline int writes = 0;
     static inline int killAfter = -1;
+    // Syncs asked of the disk since the last Reset (a directory sync counts with the call that makes it).
+    static inline long syncs = 0;
 
     static void Install() {
         if (installed_) return;
@@ -43,6 +45,7 @@ public:
         fault = FileFault::None;
         writes = 0;
         killAfter = -1;
+        syncs = 0;
     }
     // Starts counting writes; the process is killed when `after` of them have been made.
     static void Arm(int after) {
@@ -109,6 +112,7 @@ private:
         };
         m.xSync = [](sqlite3_file* f, int flags) {
             if (fault == FileFault::IoError) return SQLITE_IOERR_FSYNC;
+            ++syncs;
             CountWrite();
             return Real(f)->pMethods->xSync(Real(f), flags);
         };

@@ -6,8 +6,9 @@ namespace game {
 
 ENG_REGISTER_COMPONENT(AmbientLibrary, nullptr);
 
-const eng::ClipBank& AmbientLibrary::SynthesisedTracks() {
-    return eng::Engine::Get().GetService<AudioOutput>().bank().ambient;
+const eng::ClipBank* AmbientLibrary::SynthesisedTracks() {
+    const SoundBank* bank = eng::Engine::Get().GetService<AudioOutput>().ReadyBank();
+    return bank ? &bank->ambient : nullptr;
 }
 
 } // namespace game

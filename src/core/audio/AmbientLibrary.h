@@ -16,7 +16,7 @@ public:
 
 protected:
     std::vector<Track>& Tracks() override { return ambientGroups; }
-    const eng::ClipBank& SynthesisedTracks() override;
+    const eng::ClipBank* SynthesisedTracks() override;
 };
 
 } // namespace game

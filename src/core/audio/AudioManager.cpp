@@ -54,13 +54,26 @@ void AudioManager::Awake() {
 
 void AudioManager::Update() {
     if (instance.Get() != this) return; // a copy on its way out must not move the clock a second time
+    TakeReadyClips();
     device().Update(eng::Time::unscaledDeltaTime());
+}
+
+void AudioManager::TakeReadyClips() {
+    if (SoundLibrary* sounds = soundLibrary.Get()) sounds->FillDictionary();
+    if (MusicLibrary* music = musicLibrary.Get()) music->FillDictionary();
+    if (AmbientLibrary* ambient = ambientLibrary.Get()) ambient->FillDictionary();
+    if (waitingMusic_ && musicLibrary && musicLibrary->Ready()) {
+        const WaitingMusic music = std::move(*waitingMusic_);
+        waitingMusic_.reset();
+        PlayMusic(music.name, music.delay, music.start);
+    }
 }
 
 eng::AudioDevice& AudioManager::device() { return eng::Engine::Get().GetService<AudioOutput>().device(); }
 
 void AudioManager::PlaySound2D(const std::string& soundName, float _volume) {
     const eng::Clip* clip = soundLibrary ? soundLibrary->GetClipFromName(soundName) : nullptr;
+    if (!clip && soundLibrary && !soundLibrary->Ready()) return; // the clips are still being made: skipped
     if (!clip) {
         eng::Log::Warning("Sound \"{}\" is not in the sound library; nothing plays", soundName);
         return;
@@ -80,6 +93,11 @@ void AudioManager::PlaySound3D(const std::string& soundName, eng::Vector3 soundP
 }
 
 void AudioManager::PlayMusic(const std::string& musicName, float delay, int start) {
+    if (musicLibrary) musicLibrary->FillDictionary();
+    if (musicLibrary && !musicLibrary->Ready()) {
+        waitingMusic_ = WaitingMusic{musicName, delay, start}; // the last request wins, as on the source
+        return;
+    }
     const eng::Clip* clip = musicLibrary ? musicLibrary->GetClipFromName(musicName) : nullptr;
     eng::AudioDevice& out = device();
     if (!clip) {
@@ -92,7 +110,10 @@ void AudioManager::PlayMusic(const std::string& musicName, float delay, int star
     out.PlayMusic(*clip, musicSource, static_cast<float>(start), MusicIsLooping, delay);
 }
 
-void AudioManager::StopMusic() { device().StopMusic(); }
+void AudioManager::StopMusic() {
+    waitingMusic_.reset();
+    device().StopMusic();
+}
 
 void AudioManager::PlayMusicFade(const std::string& musicName, float duration) {
     StartCoroutine(MusicFadeIn(musicName, duration));
@@ -136,8 +157,10 @@ eng::Routine AudioManager::MusicFadeOut(float duration) {
 }
 
 void AudioManager::PlayAmbient(const std::string& ambientName, float delay) {
+    if (ambientLibrary) ambientLibrary->FillDictionary();
     const eng::Clip* clip = ambientLibrary ? ambientLibrary->GetClipFromName(ambientName) : nullptr;
     StopAmbient(); // one ambient source: a new clip replaces the old
+    if (!clip && ambientLibrary && !ambientLibrary->Ready()) return; // the loops are still being made: skipped
     if (!clip) {
         eng::Log::Warning("Ambient \"{}\" is not in the ambient library; nothing plays", ambientName);
         return;

@@ -2,7 +2,9 @@
 // Every sound of the game: one-shot effects by group name (a random take of the group), one music track at a
 // time by name, and an ambient loop. Volumes follow the player's sound and music switches in the profile.
 // Long-lived: made on first use (with its three libraries when the scene did not give them) and kept
-// across scene loads.
+// across scene loads. The synthesised clips are made on a worker thread from start-up on: an effect asked
+// for before they are ready is skipped, and music asked for then starts once its track is ready.
+#include <optional>
 #include <string>
 
 #include "core/Singleton.h"
@@ -43,6 +45,7 @@ public:
 
     void Awake() override;
     // Moves the device's clock: delayed music and loops count real time, so they start while the game is paused.
+    // Also takes the synthesised clips once they are ready and starts the music that waited for them.
     void Update() override;
 
     // Plays a random clip of the group once on the fx source at fxVolume x masterVolume x _volume.
@@ -78,7 +81,17 @@ private:
     eng::Routine MusicFadeIn(std::string musicName, float duration);
     eng::Routine MusicFadeOut(float duration);
 
+    // A PlayMusic that came before the tracks were made: played once they are.
+    struct WaitingMusic {
+        std::string name;
+        float delay = 0.0f;
+        int start = 0;
+    };
+    // Fills the libraries whose synthesised clips have just been made, then starts the waiting music.
+    void TakeReadyClips();
+
     eng::LoopId ambientLoop_ = 0;
+    std::optional<WaitingMusic> waitingMusic_;
 };
 
 } // namespace game

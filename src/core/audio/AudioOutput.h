@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/audio/SoundBank.h"
+#include "core/audio/SoundBankWorker.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 
@@ -25,12 +26,22 @@ public:
     // the device opens before the first scene rather than at the first sound.
     eng::AudioDevice& device();
 
-    // The game's clips, read from the sound table and synthesised on first use.
+    // Starts making the game's clips on a worker thread, so that no frame of play waits for the synthesis;
+    // start-up calls it. The table is read here, on the main thread. `make` stands in for the synthesis in tests.
+    void StartSynthesis(SoundBankWorker::Maker make = {});
+    // The game's clips once they are made; nullptr while the worker still makes them. Never waits. Without
+    // StartSynthesis the clips are made here, on first use.
+    const SoundBank* ReadyBank();
+    // The game's clips, waiting for the worker when it still runs.
     const SoundBank& bank();
+    // The sound table the clips are made from, read on first use.
+    const SoundTable& table();
 
 private:
     std::unique_ptr<eng::AudioDevice> device_;
+    std::optional<SoundTable> table_;
     std::optional<SoundBank> bank_;
+    std::unique_ptr<SoundBankWorker> worker_;
 };
 
 } // namespace game

@@ -6,8 +6,9 @@ namespace game {
 
 ENG_REGISTER_COMPONENT(MusicLibrary, nullptr);
 
-const eng::ClipBank& MusicLibrary::SynthesisedTracks() {
-    return eng::Engine::Get().GetService<AudioOutput>().bank().music;
+const eng::ClipBank* MusicLibrary::SynthesisedTracks() {
+    const SoundBank* bank = eng::Engine::Get().GetService<AudioOutput>().ReadyBank();
+    return bank ? &bank->music : nullptr;
 }
 
 } // namespace game

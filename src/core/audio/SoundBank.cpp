@@ -82,10 +82,25 @@ SoundTable SoundTable::Load(const std::string& file) {
 }
 
 SoundBank SoundBank::Synthesise(const SoundTable& table) {
+    const std::atomic<bool> never{false};
+    return Synthesise(table, never);
+}
+
+SoundBank SoundBank::Synthesise(const SoundTable& table, const std::atomic<bool>& stop) {
     SoundBank bank;
-    for (const auto& [group, takes] : table.sounds) bank.sounds.AddSynthEffect(group, takes);
-    for (const auto& [track, seconds] : table.music) bank.music.AddSynthMusic(track, seconds);
-    for (const auto& [track, seconds] : table.ambient) bank.ambient.AddSynthMusic(track, seconds);
+    auto stopped = [&stop] { return stop.load(std::memory_order_relaxed); };
+    for (const auto& [group, takes] : table.sounds) {
+        if (stopped()) return bank;
+        bank.sounds.AddSynthEffect(group, takes);
+    }
+    for (const auto& [track, seconds] : table.music) {
+        if (stopped()) return bank;
+        bank.music.AddSynthMusic(track, seconds);
+    }
+    for (const auto& [track, seconds] : table.ambient) {
+        if (stopped()) return bank;
+        bank.ambient.AddSynthMusic(track, seconds);
+    }
     return bank;
 }
 

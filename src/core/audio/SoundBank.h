@@ -4,6 +4,7 @@
 // the clips are synthesised from those names at start.
 //
 //   {"sounds": {"Jump": 2, ...}, "music": {"Gameplay": 64, "Main": 90}, "ambient": {}}
+#include <atomic>
 #include <map>
 #include <string>
 
@@ -30,6 +31,8 @@ struct SoundBank {
 
     // Synthesises every clip the table names.
     static SoundBank Synthesise(const SoundTable& table);
+    // The same, ending early with the clips made so far once `stop` turns true.
+    static SoundBank Synthesise(const SoundTable& table, const std::atomic<bool>& stop);
 };
 
 } // namespace game

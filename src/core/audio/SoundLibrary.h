@@ -25,10 +25,15 @@ public:
     void Awake() override { FillDictionary(); }
 
     // Adds every group, in array order, under its name. Runs once; the manager calls it too, so the
-    // dictionary is full before its first request whatever order the components woke in.
+    // dictionary is full before its first request whatever order the components woke in. Left empty, the
+    // groups wait for the synthesised clips: until those are made this does nothing and is tried again.
     void FillDictionary();
+    // True once the dictionary is filled.
+    bool Ready() const { return filled_; }
 
-    // One clip of the group, each equally likely; nullptr when no group has that name.
+    // One clip of the group, each equally likely; nullptr when no group has that name, or while the
+    // synthesised clips are not made yet (the random pick is drawn all the same, so a sound heard or not
+    // never changes the game's later draws).
     const eng::Clip* GetClipFromName(const std::string& name);
 
 private:

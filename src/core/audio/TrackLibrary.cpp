@@ -6,13 +6,14 @@ namespace game {
 
 void TrackLibrary::FillDictionary() {
     if (filled_) return;
-    filled_ = true;
     std::vector<Track>& tracks = Tracks();
     if (tracks.empty()) {
-        const eng::ClipBank& bank = SynthesisedTracks();
-        for (const std::string& name : bank.GroupNames())
-            if (const eng::Clip* clip = bank.First(name)) tracks.push_back({name, *clip});
+        const eng::ClipBank* bank = SynthesisedTracks();
+        if (!bank) return;
+        for (const std::string& name : bank->GroupNames())
+            if (const eng::Clip* clip = bank->First(name)) tracks.push_back({name, *clip});
     }
+    filled_ = true;
     cliplibrary::Fill(TypeName(), tracks, groupDictionary);
 }
 

@@ -22,16 +22,19 @@ public:
 
     // Adds every track, in array order, under its name; left empty, the array is first filled with the
     // synthesised tracks. Runs once; the manager calls it too, so the dictionary is full before its first
-    // request whatever order the components woke in.
+    // request whatever order the components woke in. Until the synthesised tracks are made it does nothing
+    // and is tried again.
     void FillDictionary();
+    // True once the dictionary is filled.
+    bool Ready() const { return filled_; }
 
     // The track's clip; nullptr when no track has that name.
     const eng::Clip* GetClipFromName(const std::string& name) const;
 
 protected:
     virtual std::vector<Track>& Tracks() = 0;
-    // The tracks synthesised from the sound table for this library.
-    virtual const eng::ClipBank& SynthesisedTracks() = 0;
+    // The tracks synthesised from the sound table for this library; nullptr while they are being made.
+    virtual const eng::ClipBank* SynthesisedTracks() = 0;
 
 private:
     bool filled_ = false;

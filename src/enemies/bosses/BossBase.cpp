@@ -194,19 +194,23 @@ void BossBase::TryAttack() {
     if (delayTimer <= 0) StartCoroutine(SetAttack());
 }
 
+bool BossBase::TurnInRange(eng::Vector3 to, float range, bool standStill) {
+    if (eng::Vector3::Distance(transform().position(), to) >= range) {
+        ResetAttackDelay();
+        return false;
+    }
+    if (standStill) StopMoving();
+    delayTimer -= eng::Time::deltaTime();
+    TryAttack();
+    return true;
+}
+
 void BossBase::ChaseOrAttackInSkillRange() {
     if (Dead()) return;
     EnemyBase::Update();
     if (Idle()) return;
     currentRange = SkillReady() ? currentSkill->skillRange : attackRange;
-    if (eng::Vector3::Distance(transform().position(), lastUpdatedTargetPos) < currentRange) {
-        StopMoving();
-        delayTimer -= eng::Time::deltaTime();
-        TryAttack();
-    } else {
-        ResetAttackDelay();
-        MoveToTarget();
-    }
+    if (!TurnInRange(lastUpdatedTargetPos, currentRange, true)) MoveToTarget();
 }
 
 bool BossBase::BeginTurn(BossState& st) {

@@ -111,6 +111,9 @@ protected:
     // Starts the attack routine when the attack timer has run out (a routine started earlier would end at
     // once, so none is made).
     void TryAttack();
+    // Within `range` of `to`: (standing still first when asked) the attack timer runs down and the turn is
+    // tried. Out of range the wind-up starts again and false says so, for the kinds that then walk on.
+    bool TurnInRange(eng::Vector3 to, float range, bool standStill);
     // The frame step of a boss that chases its chase point and attacks once within range of it: the
     // current skill's range while that skill is ready, its attack range otherwise.
     void ChaseOrAttackInSkillRange();

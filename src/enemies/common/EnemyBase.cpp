@@ -6,6 +6,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/profile/Config.h"
+#include "core/profile/PrefsTransaction.h"
 #include "core/util/Float32.h"
 #include "core/util/Random.h"
 #include "core/util/Saturating.h"
@@ -15,6 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/level/GameManager.h"
+#include "gameplay/level/HitFlash.h"
 
 namespace game {
 
@@ -328,6 +330,7 @@ void EnemyBase::TakeDmg(int _dmg, int _knockbackForce, bool _grenade) {
     if (GameManager* level = GameManager::Instance.Get())
         level->PlayDmgPopup(transform().position() + transform().up() * kPopupHeight, _dmg);
     currentHP -= _dmg;
+    HitFlash::On(gameObject());
     AudioManager::Instance().PlaySound2D("EnemyTakeDmg", 1);
     if (currentHP > 0) {
         if (EnemyState* m = model.Get()) m->PlayGetHitAnim();
@@ -336,6 +339,7 @@ void EnemyBase::TakeDmg(int _dmg, int _knockbackForce, bool _grenade) {
     if (eng::Rigidbody2D* body = rigidbody2D.Get())
         body->AddForce(eng::Vector2{0, kDeathImpulse}, eng::ForceMode2D::Impulse);
     AudioManager::Instance().PlaySound2D("EnemyDie", 1);
+    PrefsTransaction kill; // the kill's pay and count go to the disk as one change, in one commit
     set_Dead(true);
     if (_grenade) EventDispatcher::Instance().PostEvent(EventID::KilledEnemyWithGrenade);
     gameObject().SetLayer(kDyingLayer);

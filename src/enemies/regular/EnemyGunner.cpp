@@ -26,18 +26,7 @@ void EnemyGunner::FindTarget() {
     if (!target) target = Hero();
 }
 
-void EnemyGunner::Update() {
-    if (Dead()) return;
-    EnemyBase::Update();
-    if (Stunned() || Attacking()) return;
-    eng::Transform* t = Target();
-    if (!t) return;
-    const float distance = eng::Vector3::Distance(transform().position(), t->position());
-    if (distance > regular::kActivityCap) return;
-    // It stands where it is, in range or not.
-    if (distance < attackRange) AttackInRange(false);
-    else ResetAttackDelay();
-}
+void EnemyGunner::Update() { regular::StandingShooterFrameStep(*this); }
 
 void EnemyGunner::Attack() {
     eng::GameObject* hero = Hero();

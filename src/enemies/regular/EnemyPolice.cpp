@@ -28,17 +28,7 @@ void EnemyPolice::FindTarget() {
     if (!target) target = Hero();
 }
 
-void EnemyPolice::Update() {
-    if (Dead()) return;
-    EnemyBase::Update();
-    if (Stunned() || Attacking()) return;
-    eng::Transform* t = Target();
-    if (!t) return;
-    const float distance = eng::Vector3::Distance(transform().position(), t->position());
-    if (distance > regular::kActivityCap) return;
-    if (distance < attackRange) AttackInRange(false);
-    else ResetAttackDelay();
-}
+void EnemyPolice::Update() { regular::StandingShooterFrameStep(*this); }
 
 void EnemyPolice::Attack() {
     eng::GameObject* hero = Hero();

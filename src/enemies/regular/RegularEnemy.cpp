@@ -48,6 +48,18 @@ void FlierFindTarget(EnemyBase& e, bool flat) {
     e.lastUpdatedTargetPos = chase;
 }
 
+void StandingShooterFrameStep(EnemyBase& e) {
+    if (e.Dead()) return;
+    e.EnemyBase::Update();
+    if (e.Stunned() || e.Attacking()) return;
+    eng::Transform* t = e.Target();
+    if (!t) return;
+    const float distance = eng::Vector3::Distance(e.transform().position(), t->position());
+    if (distance > kActivityCap) return;
+    if (distance < e.attackRange) e.AttackInRange(false);
+    else e.ResetAttackDelay();
+}
+
 void FlierFrameStep(EnemyBase& e) {
     if (e.Dead()) return;
     e.EnemyBase::Update();

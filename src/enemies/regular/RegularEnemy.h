@@ -32,6 +32,10 @@ eng::GameObject* TakeProjectile(ObjectPooler* pool, const char* tag);
 void FireStraight(eng::GameObject& projectile, const eng::Transform& spawn, int dmg, eng::Vector3 direction,
                   float speed);
 
+// The standing shooters' frame step: they never move; in range they attack, out of range the wind-up
+// starts again.
+void StandingShooterFrameStep(EnemyBase& e);
+
 // The fliers: the chase point over the hero's head, kept between the hero's height and a little under the
 // screen's top edge (and on the plane z = 0 when `flat`).
 void FlierFindTarget(EnemyBase& e, bool flat);

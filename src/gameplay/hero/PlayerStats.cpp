@@ -16,6 +16,7 @@
 #include "gameplay/hero/weapons/TargetController.h"
 #include "gameplay/level/CameraController.h"
 #include "gameplay/level/GameManager.h"
+#include "gameplay/level/HitFlash.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
@@ -154,6 +155,7 @@ void PlayerStats::GetHit(eng::Vector3 _sourcePos, int _dmg, int _knockbackForce,
     int damage = enraged ? 1 : _dmg;
     // No clamp at 0: the overkill shows in the posted fraction until a revive.
     SetCurrentHP(currentHP - damage);
+    HitFlash::On(gameObject());
     Play("GetHit");
     if (damage < kNoPopupDamage && level) level->PlayDmgPopup(transform().position() + kPopupOffset, damage);
     if (currentHP > 0) return;

@@ -38,6 +38,7 @@
 #include "ui/menu/QuitConfirmPopup.h"
 #include "ui/menu/MainMenuPanel.h"
 #include "ui/menu/LevelSelectPanel.h"
+#include "ui/menu/LevelStart.h"
 #include "ui/menu/MoreEnergyPopup.h"
 #include "ui/menu/NotEnoughResourcesPanel.h"
 #include "meta/hero/CharacterSelectPanel.h"
@@ -215,6 +216,11 @@ void Autoplay::PlayScreens(const std::string& scene) {
     }
     if (scene == kMenuScene) ChooseNextLevel();
     UIManager* ui = UIManager::TryInstance();
+    // Out of energy, the player puts the phone down: nothing is tapped until it has come back.
+    if (energyWait_ && !(ui && ui->ShownPopup())) {
+        if (!LevelStart::HasEnergy()) return;
+        energyWait_ = false;
+    }
     if (ui && TutorialShown(*ui)) {
         Visit(ui->tutorial.Get());
         FollowPointer(*ui);
@@ -231,8 +237,7 @@ void Autoplay::PlayScreens(const std::string& scene) {
         if (auto* revive = dynamic_cast<RevivePopup*>(popup)) AnswerRevive(*revive);
         else if (auto* pause = dynamic_cast<PausePopup*>(popup)) TapButton(pause->closeBtn.Get());
         else if (auto* quit = dynamic_cast<QuitConfirmPopup*>(popup)) TapButton(quit->noBtn.Get());
-        else if (auto* energy = dynamic_cast<MoreEnergyPopup*>(popup))
-            TapButton(Usable(energy->adBtn.Get()) ? energy->adBtn.Get() : energy->closeBtn.Get());
+        else if (auto* energy = dynamic_cast<MoreEnergyPopup*>(popup)) AnswerEnergy(*energy);
         else if (auto* daily = dynamic_cast<DailyRewardPanel*>(popup))
             TapButton(Usable(daily->collectBtn.Get()) ? daily->collectBtn.Get() : daily->closeBtn.Get());
         else if (auto* rate = dynamic_cast<RatePanel*>(popup))
@@ -303,8 +308,7 @@ void Autoplay::PlayScreens(const std::string& scene) {
         PressLoseScreen(*lose);
         return;
     }
-    if (LevelSelectPanel* select = Screen<LevelSelectPanel>();
-        scene == kMenuScene && select && select->gameObject().activeSelf()) {
+    if (LevelSelectPanel* select = Screen<LevelSelectPanel>(); scene == kMenuScene && select && select->_isActive) {
         Visit(select);
         PressLevelSelect(*select);
         return;
@@ -432,6 +436,20 @@ void Autoplay::FollowPointer(UIManager& ui) {
     TapAt({box.x + box.width / 2, box.y + box.height / 2});
 }
 
+void Autoplay::AnswerEnergy(MoreEnergyPopup& popup) {
+    // One ad for energy; then (paid or not) the popup is closed, and the roster waits while energy is short.
+    // (The ad button closes the popup itself.)
+    const double now = eng::Time::unscaledTime();
+    if (taps_ == 0 && TapButton(popup.adBtn.Get())) {
+        taps_ = 1;
+        tappedAt_ = now;
+        energyWait_ = true;
+        return;
+    }
+    if (taps_ > 0 && now - tappedAt_ <= kAdPatience) return;
+    if (TapButton(popup.closeBtn.Get())) energyWait_ = true;
+}
+
 void Autoplay::AnswerRevive(RevivePopup& popup) {
     const double now = eng::Time::unscaledTime();
     if (taps_ == 0) {
@@ -523,8 +541,14 @@ std::string Autoplay::Progress(const std::string& scene) {
     return state;
 }
 
+double Autoplay::EnergyWaitLimit() { return 2.0 * 60 * Config::TIME_TO_RELOAD_ENERGY; }
+
 bool Autoplay::WatchForStall(const std::string& scene) {
-    if (!watch_.Note(Progress(scene), eng::Time::unscaledTime())) return false;
+    const double now = eng::Time::unscaledTime();
+    const bool stalled = energyWait_ && !LevelStart::HasEnergy()
+                             ? energyWatch_.Note(std::to_string(Config::ENERGY.Get()), now)
+                             : watch_.Note(Progress(scene), now);
+    if (!stalled) return false;
     stalled_ = true;
     const std::string line = StallLine(scene, ScreenFacing());
     std::fputs((line + "\n").c_str(), out);

@@ -36,6 +36,7 @@ class LevelSelectPanel;
 class LosePanel;
 class LuckySpinPanel;
 class MainMenuPanel;
+class MoreEnergyPopup;
 class RevivePopup;
 class ShopPanel;
 class UIManager;
@@ -123,6 +124,7 @@ private:
     void FollowPointer(UIManager& ui);
     // The revive offer: revive first, skip when no revive came.
     void AnswerRevive(RevivePopup& popup);
+    void AnswerEnergy(MoreEnergyPopup& popup);
     // The won level's screen: the doubled reward first, then (when the ad brought nothing) next.
     void PressWinScreen(WinPanel& win);
     // The level select: the wanted level's map and level, then play.
@@ -185,6 +187,11 @@ private:
     int kills_ = 0;
     float furthest_ = 0; // the hero's furthest point in the level being played
     StallWatch watch_;
+    // Out of energy with no ad to refill it, the player waits on the roster for it to come back; a wait in
+    // which no point comes back for two refill periods is a stall.
+    static double EnergyWaitLimit();
+    bool energyWait_ = false;
+    StallWatch energyWatch_{EnergyWaitLimit()};
     bool stalled_ = false;
 };
 

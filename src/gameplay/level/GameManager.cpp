@@ -24,6 +24,7 @@
 #include "gameplay/hero/weapons/Character.h"
 #include "gameplay/hero/CharacterMixAndMatch.h"
 #include "gameplay/hero/weapons/TargetController.h"
+#include "gameplay/level/FloatingNumber.h"
 #include "core/data/AssetsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/hud/GameplayUI.h"
@@ -39,7 +40,6 @@ constexpr float kStartSoundDelay = 1.0f; // unscaled seconds
 constexpr float kCamVerticalOffset = 0.3f;
 constexpr float kWinOrthographicSize = 2.0f;
 constexpr float kWinZoomSeconds = 0.5f;
-constexpr float kPopupMoveSeconds = 0.5f;
 constexpr float kCoinMass = 3.0f;
 constexpr float kCoinGravityScale = 3.0f;
 constexpr float kCoinImpulse = 25.0f;
@@ -172,6 +172,7 @@ void GameManager::SetUpHero() {
     player = &stats->gameObject();
     playerStats = stats;
     const int id = Config::EQUIPPED_CHARACTER;
+    heroId = id; // kept for the win screen: the trial keys are cleared below
     const ScriptableCharacter* hero = AssetsManager::Instance().GetCharacterByID(id);
     if (!hero) return fail(fmt::format("no hero {}", id));
     eng::GameObject* model = eng::SceneLoader::Instantiate(hero->characterTemplate, &stats->transform());
@@ -354,15 +355,11 @@ void GameManager::PlayNumberPopup(const std::string& tag, eng::Vector3 _pos, int
     eng::GameObject* popup = pool ? pool->GetPooledObject(tag) : nullptr;
     if (!popup) return;
     popup->transform().SetPosition(_pos);
-    if (auto* text = popup->GetComponentInChildren<eng::TextMesh>(true)) text->text = std::to_string(number);
-    popup->SetActive(true);
-    // 2.-3. A relative move that others can add to; back to the pool when it ends.
-    const eng::Vector3 by =
-        popup->transform().up() * Random::Range(0.5f, 1.0f) + popup->transform().right() * Random::Range(-1.0f, 1.0f);
-    eng::Handle<eng::GameObject> handle(popup);
-    eng::Tween::BlendableMoveBy(popup->transform(), by, kPopupMoveSeconds).OnComplete([handle] {
-        if (eng::GameObject* go = handle.Get()) go->SetActive(false);
-    });
+    // Up by a, sideways by b; the number rises, fades and goes back to the pool by itself.
+    const float up = Random::Range(0.5f, 1.0f);
+    const eng::Vector3 by = popup->transform().up() * up + popup->transform().right() * Random::Range(-1.0f, 1.0f);
+    if (auto* floating = popup->GetComponent<FloatingNumber>()) floating->Show(number, by);
+    else eng::Log::Warning("{}: the pooled number has no FloatingNumber; nothing shown", tag);
 }
 
 // ---------------------------------------------------------------- camera

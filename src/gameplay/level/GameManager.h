@@ -46,6 +46,7 @@ public:
     bool disableInput = false;              // every hero input is refused while set
     eng::Handle<eng::GameObject> player;    // the hero body; empty when the hero set-up failed
     eng::Handle<PlayerStats> playerStats;
+    int heroId = -1;                        // the hero the set-up put in place (a trial's hero); -1 before
     eng::Handle<ObjectPooler> objectPooler; // editor: "DmgPopup", "HealPopup", "CoinDropInGame"
     static inline eng::Handle<GameManager> Instance;
     int starCount = 0;

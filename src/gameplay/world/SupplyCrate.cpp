@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/level/GameManager.h"
+#include "gameplay/level/HitFlash.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void SupplyCrate::TakeDmg(int _dmg, int _knockbackForce, bool _grenade) {
     (void)_knockbackForce;
     (void)_grenade;
     hitToOpen -= 1;
+    if (!opened) HitFlash::On(gameObject());
     if (hitToOpen > 0 || opened) return;
     if (eng::ParticleSystem* fx = openFX.Get()) {
         // The burst stays in the world while the crate goes.

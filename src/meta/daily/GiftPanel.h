@@ -26,6 +26,7 @@ public:
     eng::Handle<eng::GameObject> giftContents;
     eng::PrefabRef giftTemplate; // one gift slot
     eng::Handle<eng::Button> backBtn, adRefreshBtn;
+    eng::Button* BackKeyButton() const override { return backBtn.Get(); }
     eng::Handle<eng::Text> refreshCountdown;
 
     // ---- run time

@@ -44,6 +44,7 @@ public:
     eng::AnimationCurve spinCurve = eng::AnimationCurve::Linear();
     int cooldown = 0; // minutes between free spins
     eng::Handle<eng::Button> spinBtn, backBtn, claimBtn, x2RewardBtn;
+    eng::Button* BackKeyButton() const override { return backBtn.Get(); }
     std::string freeBtn, adsBtn; // spin-button faces
     eng::Handle<eng::GameObject> adsIcon;
     eng::Handle<eng::Text> cooldownTimer;

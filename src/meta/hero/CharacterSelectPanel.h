@@ -45,6 +45,7 @@ public:
     eng::Handle<eng::GameObject> characterFrameTemplate;
     eng::PrefabRef characterFramePrefab;
     eng::Handle<eng::Button> backBtn, startBtn;
+    eng::Button* BackKeyButton() const override { return backBtn.Get(); }
     eng::Handle<eng::Image> tierFrame;
     std::string sSprite, aSprite, bSprite, cSprite;
     std::string sFrame, aFrame, bFrame, cFrame;

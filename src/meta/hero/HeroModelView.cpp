@@ -11,10 +11,15 @@ namespace game {
 
 void HeroModelView::Dress(eng::SkeletonGraphic* model, const ScriptableCharacter& hero, int skin, int stage,
                           bool withFX) {
+    Dress(model, nullptr, hero, skin, stage, withFX);
+}
+
+void HeroModelView::Dress(eng::SkeletonGraphic* model, CharacterMixAndMatch* skins, const ScriptableCharacter& hero,
+                          int skin, int stage, bool withFX) {
     if (!model) return;
     model->skeletonDataName = hero.skeletalData;
     model->Initialize(true);
-    CharacterMixAndMatch* skins = model->GetComponent<CharacterMixAndMatch>();
+    if (!skins) skins = model->GetComponent<CharacterMixAndMatch>();
     if (!skins) skins = model->gameObject().GetComponentInChildren<CharacterMixAndMatch>(true);
     if (!skins) return;
     skins->characterSkins = hero.characterSkins;

@@ -20,6 +20,7 @@ public:
     // ---- editor data
     eng::Handle<eng::Text> content;
     eng::Handle<eng::Button> closePanel, closeBtn;
+    eng::Button* BackKeyButton() const override { return closeBtn.Get(); }
 
     static void Reflect(eng::Fields<SkillInfoPanel>& f);
 

@@ -12,6 +12,7 @@ namespace game {
 void FragmentCharacter::Reflect(eng::Fields<FragmentCharacter>& f) {
     f("raritySprite", &FragmentCharacter::raritySprite);
     f("amountText", &FragmentCharacter::amountText);
+    f("portrait", &FragmentCharacter::portrait);
     f("nameText", &FragmentCharacter::nameText);
     f("lightCircle", &FragmentCharacter::lightCircle);
 }
@@ -21,7 +22,12 @@ void FragmentCharacter::Setup(const std::string& rarity, int amount, const Scrip
         glow->SetActive(character.tier == Tier::S || character.tier == Tier::A);
     if (eng::Image* frame = raritySprite.Get()) frame->sprite = rarity;
     if (eng::Text* text = amountText.Get()) text->text = fmt::format("{}", amount);
+    if (eng::Image* picture = portrait.Get()) picture->sprite = PortraitOf(character);
     if (eng::Text* text = nameText.Get()) text->text = character.characterName;
+}
+
+std::string FragmentCharacter::PortraitOf(const ScriptableCharacter& character) {
+    return "portrait/" + character.characterName;
 }
 
 ENG_REGISTER_COMPONENT(FragmentCharacter, &FragmentCharacter::Reflect);

@@ -43,6 +43,9 @@ void GetRewardPopup::Reflect(eng::Fields<GetRewardPopup>& f) {
     f("fragmentPanel", &GetRewardPopup::fragmentPanel);
     f("skinHeroText", &GetRewardPopup::skinHeroText);
     f("offerHeroText", &GetRewardPopup::offerHeroText);
+    f("chestImage", &GetRewardPopup::chestImage);
+    f("skinHeroImage", &GetRewardPopup::skinHeroImage);
+    f("offerHeroImage", &GetRewardPopup::offerHeroImage);
     f("images", &GetRewardPopup::images);
 }
 
@@ -157,8 +160,12 @@ void GetRewardPopup::FillFragments(const std::vector<ChestPackFragmentCharacter>
 }
 
 eng::Task<void> GetRewardPopup::SetupOpenChest(std::vector<ChestPackFragmentCharacter> frags, ChestType type) {
-    (void)type;
     if (eng::GameObject* panel = chestPanel.Get()) panel->SetActive(true);
+    if (eng::Image* chest = chestImage.Get()) {
+        const ChestInfoSO* info = AssetsManager::Instance().GetChestInfoByType(type);
+        chest->gameObject().SetActive(info != nullptr);
+        if (info) chest->sprite = info->sprite;
+    }
     if (eng::Button* close = closePanel.Get()) close->onClick.RemoveAllListeners();
     FillLight(light.Get(), fillAmountDuration);
     co_await Wait(fillAmountDuration * 0.5f);
@@ -175,6 +182,7 @@ eng::Task<void> GetRewardPopup::SetupMixAndMatchPanel(int id, int skin) {
     const ScriptableCharacter* hero = AssetsManager::Instance().GetCharacterByID(id);
     if (eng::Text* text = skinHeroText.Get(); text && hero)
         text->text = fmt::format("{} - skin {}", hero->characterName, skin + 1);
+    ShowPortrait(skinHeroImage, hero);
     co_await Wait(fillAmountDuration * 0.5f);
     ArmClose();
 }
@@ -188,12 +196,15 @@ eng::Task<void> GetRewardPopup::SetupSpecialOffer(std::vector<RewardSprite> rewa
     for (auto& icon : images)
         if (eng::Image* i = icon.Get()) i->gameObject().SetActive(false);
     if (eng::Text* text = offerHeroText.Get()) text->gameObject().SetActive(false);
+    ShowPortrait(offerHeroImage, nullptr);
     co_await Wait(fillAmountDuration * 0.5f);
-    if (const ScriptableCharacter* hero = character >= 0 ? AssetsManager::Instance().GetCharacterByID(character) : nullptr)
+    const ScriptableCharacter* hero = character >= 0 ? AssetsManager::Instance().GetCharacterByID(character) : nullptr;
+    if (hero)
         if (eng::Text* text = offerHeroText.Get()) {
             text->text = fmt::format("{} - skin {}", hero->characterName, skin + 1);
             text->gameObject().SetActive(true);
         }
+    ShowPortrait(offerHeroImage, hero);
     for (size_t i = 0; i < rewards.size() && i < images.size(); ++i) {
         eng::Image* icon = images[i].Get();
         if (!icon) continue;
@@ -206,6 +217,13 @@ eng::Task<void> GetRewardPopup::SetupSpecialOffer(std::vector<RewardSprite> rewa
     FillFragments(frags);
     co_await Wait(fillAmountDuration * 0.5f);
     ArmClose();
+}
+
+void GetRewardPopup::ShowPortrait(const eng::Handle<eng::Image>& slot, const ScriptableCharacter* hero) {
+    eng::Image* picture = slot.Get();
+    if (!picture) return;
+    picture->gameObject().SetActive(hero != nullptr);
+    if (hero) picture->sprite = FragmentCharacter::PortraitOf(*hero);
 }
 
 void GetRewardPopup::HidePopup() {

@@ -20,6 +20,8 @@ class Text;
 
 namespace game {
 
+struct ScriptableCharacter;
+
 class GetRewardPopup : public BasePanel {
     ENG_COMPONENT(GetRewardPopup)
 public:
@@ -35,8 +37,12 @@ public:
     // Chest and offer views: the prefab of a fragment tile and the row the tiles of one reward go in.
     std::string fragmentTilePrefab;
     eng::Handle<eng::GameObject> fragmentPanel;
-    // Skin and offer views: the hero's name in place of a model; the offer's icons (child 0: the amount).
+    // The chest view's chest, drawn as the opened kind's picture; may be absent.
+    eng::Handle<eng::Image> chestImage;
+    // Skin and offer views: the hero's name and still portrait in place of a model; the offer's icons
+    // (child 0: the amount).
     eng::Handle<eng::Text> skinHeroText, offerHeroText;
+    eng::Handle<eng::Image> skinHeroImage, offerHeroImage;
     std::vector<eng::Handle<eng::Image>> images;
 
     static void Reflect(eng::Fields<GetRewardPopup>& f);
@@ -60,6 +66,8 @@ private:
     void ArmClose();
     // One fragment tile per entry under the chest view's row, after clearing an earlier opening's.
     void FillFragments(const std::vector<ChestPackFragmentCharacter>& frags);
+    // A hero's portrait in a view's picture slot, or the slot hidden for no hero.
+    void ShowPortrait(const eng::Handle<eng::Image>& slot, const ScriptableCharacter* hero);
 };
 
 } // namespace game

@@ -31,6 +31,7 @@ public:
 
     // ---- editor data
     eng::Handle<eng::Button> closeBtn, dailyQuestBtn, achievementBtn;
+    eng::Button* BackKeyButton() const override { return closeBtn.Get(); }
     eng::Handle<eng::Button> chest20, chest40, chest60;
     eng::Handle<eng::GameObject> light20, light40, light60;
     eng::PrefabRef achievementCard, dailyQuestCard; // card prefabs

@@ -21,6 +21,7 @@ class FreeShopPanel : public BasePanel {
     ENG_COMPONENT(FreeShopPanel)
 public:
     eng::Handle<eng::Button> closeBtn;
+    eng::Button* BackKeyButton() const override { return closeBtn.Get(); }
     static void Reflect(eng::Fields<FreeShopPanel>& f);
     void Awake() override;
 };

@@ -24,6 +24,7 @@ class ShopPanel : public BasePanel {
 public:
     // ---- editor data
     eng::Handle<eng::Button> closeBtn;
+    eng::Button* BackKeyButton() const override { return closeBtn.Get(); }
     std::vector<eng::Handle<SpecialOfferPack>> specialOfferPacks;
     std::vector<eng::Handle<SpecialOfferPack>> specialOfferPackDefaults;
     eng::Handle<ChestInfoShopPanel> chestInfoShopPanelPanel;

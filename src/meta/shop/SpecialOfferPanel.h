@@ -19,6 +19,7 @@ class SpecialOfferPanel : public BasePanel {
 public:
     // ---- editor data
     eng::Handle<eng::Button> closeBtn, closePanel, buyBtn;
+    eng::Button* BackKeyButton() const override { return closeBtn.Get(); }
     eng::Handle<eng::Image> background, itemImage;
     std::vector<eng::Handle<eng::Text>> itemsText; // one per goods line; the line is the text's parent
     eng::Handle<eng::Text> packName, priceText;

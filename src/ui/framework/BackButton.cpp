@@ -43,6 +43,17 @@ void BackButton::Back(UIManager& ui) {
         if (hud && Pressable(hud->pauseBtn)) hud->pauseBtn->onClick.Invoke();
         return;
     }
+    // A screen over the menu (the shop, the roster, the level select...) closes through its own button; the
+    // last one drawn is the one on top.
+    eng::Button* back = nullptr;
+    for (const BasePanel* panel : ui.gameObject().GetComponentsInChildren<BasePanel>())
+        if (panel->_isActive && panel->registryStyle() == BasePanel::State::Panel)
+            if (eng::Button* b = panel->BackKeyButton(); b && b->gameObject().activeInHierarchy() && b->interactable)
+                back = b;
+    if (back) {
+        back->onClick.Invoke();
+        return;
+    }
     eng::Scene* scene = eng::Engine::Get().activeScene();
     if (scene && scene->name() == kMenuScene && ui.gameObject().GetComponentInChildren<MainMenuPanel>())
         ui.ShowQuitConfirmPopup(true);

@@ -6,6 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 
+namespace eng {
+class Button;
+}
+
 namespace game {
 
 class BasePanel : public eng::Component {
@@ -27,6 +31,8 @@ public:
     virtual void HidePanelWithAnim();
     // Hides a shown screen, shows a hidden one (plainly).
     void TogglePanel();
+    // The button the phone's back key presses while this screen is on top (none: the key passes it by).
+    virtual eng::Button* BackKeyButton() const { return nullptr; }
 
     // The screen's registry map, with values other than Popup and Main read as Panel.
     State registryStyle() const;

@@ -75,10 +75,8 @@ public:
     // The daily check.
     void Start() override;
     void OnDestroy() override;
-#ifndef NDEBUG
-    // Debug key: F2 raises a notice.
+    // The tutorial pointer stands aside while a popup is open (debug builds: F2 raises a notice).
     void Update() override;
-#endif
 
     // ---- the registry
     // The registered screen of class T; null, with a log line, when none is.
@@ -248,6 +246,9 @@ private:
     game::GetRewardPopup* CachedRewardPopup();
     int sceneLoadedToken_ = 0;
     uint64_t tutorialCall_ = 0; // the latest SetTutorial; older delayed steps do nothing
+    eng::Handle<eng::GameObject> tutorialTarget_; // what the pointer points at, while it is on
+    bool tutorialAside_ = false;                  // the pointer is off under a popup, and comes back after it
+    void KeepTutorialClearOfPopups();
 #ifndef NDEBUG
     size_t debugNotice_ = 0;
 #endif

@@ -58,8 +58,9 @@ void UIManager::OnSceneLoaded(eng::Scene& scene) {
     } else ShowGameplayUI();
 }
 
-#ifndef NDEBUG
 void UIManager::Update() {
+    KeepTutorialClearOfPopups();
+#ifndef NDEBUG
     // Debug builds: F2 raises each of the game's notices in turn, to see the toast.
     static constexpr const char* kNotices[] = {"Insufficient Gold",
                                                "Insufficient Gem",
@@ -70,7 +71,7 @@ void UIManager::Update() {
     if (!eng::Input::GetKeyDown(eng::Key::F2)) return;
     SetNotice(kNotices[debugNotice_ % std::size(kNotices)]);
     ++debugNotice_;
-}
 #endif
+}
 
 } // namespace game

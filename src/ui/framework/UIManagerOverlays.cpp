@@ -77,6 +77,8 @@ void UIManager::SetTutorial(eng::GameObject* _btnToClick) {
     // Only the latest call opens the window: an older call's step finds a newer number and does nothing.
     const uint64_t call = ++tutorialCall_;
     eng::Handle<eng::GameObject> target(_btnToClick);
+    tutorialTarget_ = target;
+    tutorialAside_ = false;
     AfterUnscaled(kTutorialDelay, [this, call, target] { TutorialStep(call, target); });
 }
 
@@ -107,6 +109,25 @@ void UIManager::TutorialStep(uint64_t call, eng::Handle<eng::GameObject> target)
 
 void UIManager::TurnOffTutorial() {
     if (eng::GameObject* overlay = tutorial.Get()) overlay->SetActive(false);
+    tutorialAside_ = false;
+}
+
+// The overlay lets only its target through, and no tutorial points into a popup: a popup opened over the
+// pointer (the login reward over the menu's first hint) would take no touch and hide the target. The pointer
+// waits under it and points again, from the start, once no popup is left.
+void UIManager::KeepTutorialClearOfPopups() {
+    eng::GameObject* overlay = tutorial.Get();
+    if (!overlay) return;
+    if (overlay->activeSelf() && ShownPopup()) {
+        overlay->SetActive(false);
+        ++tutorialCall_; // a delayed opening of the window waits for the pointer's return
+        tutorialAside_ = true;
+        return;
+    }
+    if (tutorialAside_ && !ShownPopup()) {
+        tutorialAside_ = false;
+        SetTutorial(tutorialTarget_.Get());
+    }
 }
 
 // ---------------------------------------------------------------- banners

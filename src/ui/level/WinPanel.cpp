@@ -5,12 +5,17 @@
 #include "core/data/AssetsManager.h"
 #include "core/profile/Config.h"
 #include "core/profile/PrefsTransaction.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gameplay/hero/CharacterMixAndMatch.h"
+#include "gameplay/level/GameManager.h"
 #include "gameplay/level/SceneTransition.h"
+#include "meta/hero/HeroModelView.h"
 #include "meta/rewards/FragmentCharacter.h"
 #include "ui/framework/UIAnimation.h"
 #include "ui/framework/UIManager.h"
@@ -35,6 +40,13 @@ int StoredStars() {
 bool InTrialScene() {
     eng::Scene* active = eng::Engine::Get().activeScene();
     return active && active->name() == kTrialScene;
+}
+
+// The hero the level was played with. The level's set-up clears a trial's keys, so by the win the
+// profile names the equipped hero again; the set-up kept the one it put in place.
+int PlayedHero() {
+    const GameManager* level = GameManager::Instance.Get();
+    return level && level->heroId >= 0 ? level->heroId : static_cast<int>(Config::EQUIPPED_CHARACTER);
 }
 
 std::string Amount(int n) { return fmt::format("<size=20>x</size>{}", n); }
@@ -101,6 +113,8 @@ void WinPanel::Reflect(eng::Fields<WinPanel>& f) {
     f("aFrame", &WinPanel::aFrame);
     f("bFrame", &WinPanel::bFrame);
     f("cFrame", &WinPanel::cFrame);
+    f("heroModel", &WinPanel::heroModel);
+    f("mixAndMatch", &WinPanel::mixAndMatch);
 }
 
 void WinPanel::Awake() {
@@ -155,6 +169,18 @@ eng::Task<void> WinPanel::AwaitFrame() {
     if (UIAnimation* frame = mainFrame.Get()) co_await frame->Enable();
 }
 
+void WinPanel::ShowHero() {
+    const int id = PlayedHero();
+    const ScriptableCharacter* hero = AssetsManager::Instance().GetCharacterByID(id);
+    eng::SkeletonGraphic* model = heroModel.Get();
+    if (!hero || !model) {
+        eng::Log::Warning("WinPanel: no hero {} or no model to show it; the screen shows no hero", id);
+        return;
+    }
+    HeroModelView::Dress(model, mixAndMatch.Get(), *hero, Config::GetCurrentSkin(id), Config::GetEvolve(id), true);
+    if (eng::AnimationState* state = model->state()) state->SetAnimation(0, "win", true);
+}
+
 void WinPanel::ShowStars(int count) {
     for (size_t i = 0; i < stars.size(); ++i) {
         eng::GameObject* star = stars[i].Get();
@@ -197,6 +223,7 @@ eng::Task<void> WinPanel::LevelWin(int starCount, uint64_t visit) {
                             reward->fragId);
         ShowBox(fragmentCharacter.Get(), false);
     }
+    ShowHero();
 
     if (eng::Text* label = goldAmount.Get()) label->text = Amount(goldReward);
     // The screen's tests below read the unlocked level as it was before this win.
@@ -247,6 +274,7 @@ eng::Task<void> WinPanel::TryCharacterWin(uint64_t visit) {
     ShowBox(goldAmount.Get(), false);
     co_await GameMilliseconds(kPayDelayMs);
     if (!StillHere(visit)) co_return;
+    ShowHero();
     if (eng::Text* label = gemAmount.Get()) label->text = Amount(kTrialGems);
     Config::GEM += kTrialGems;
     eng::Log::Info("Trial win: {} gems", kTrialGems);

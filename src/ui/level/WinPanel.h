@@ -16,11 +16,13 @@
 
 namespace eng {
 class Button;
+class SkeletonGraphic;
 class Text;
 } // namespace eng
 
 namespace game {
 
+class CharacterMixAndMatch;
 class FragmentCharacter;
 class UIAnimation;
 
@@ -39,6 +41,8 @@ public:
     eng::Handle<eng::Text> goldAmount, gemAmount;
     eng::Handle<FragmentCharacter> fragmentCharacter;
     std::string sFrame, aFrame, bFrame, cFrame;
+    eng::Handle<eng::SkeletonGraphic> heroModel;       // the hero dancing its win
+    eng::Handle<CharacterMixAndMatch> mixAndMatch;      // that model's skin composer
 
     // ---- the latest win
     int goldReward = 0;
@@ -62,6 +66,7 @@ private:
     eng::Task<void> AwaitFrame();
     void Listen();
     void ShowStars(int count);
+    void ShowHero();
     void Next();
     void AskDouble();
     // Whether the scene the win started in is still the one loaded.

@@ -29,6 +29,7 @@ class LevelSelectPanel : public BasePanel {
 public:
     // ---- editor data
     eng::Handle<eng::Button> backBtn, normalBtn, hardBtn, hellBtn, nextMapBtn, previouseMapBtn, playBtn;
+    eng::Button* BackKeyButton() const override { return backBtn.Get(); }
     eng::Handle<eng::Text> mapName, amountReward;
     // Parent of the ten level buttons in level order; each has "LevelTxt", "ActiveStars" and "Select".
     eng::Handle<eng::GameObject> levelsGroup;

@@ -1,5 +1,6 @@
 #include "ui/menu/MainMenuPanel.h"
 
+#include "core/data/AssetsManager.h"
 #include "core/profile/Config.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "gameplay/level/SceneTransition.h"
 #include "meta/daily/DailyRewardPanel.h"
 #include "meta/daily/LuckySpinPanel.h"
+#include "meta/hero/HeroModelView.h"
 #include "meta/shop/SpecialOfferManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/LevelSelectPanel.h"
@@ -17,6 +19,10 @@
 namespace game {
 
 namespace {
+// The decorative hero wears one of the four character skins and one of the five gun skins.
+constexpr int kCharacterSkins = 4;
+constexpr int kGunSkins = 5;
+
 void Bind(const eng::Handle<eng::Button>& button, const eng::Object* owner, std::function<void()> fn) {
     if (eng::Button* b = button.Get()) b->onClick.AddListener(std::move(fn), owner);
 }
@@ -56,6 +62,7 @@ void MainMenuPanel::Reflect(eng::Fields<MainMenuPanel>& f) {
     f("dailyNotify", &MainMenuPanel::dailyNotify);
     f("giftNotify", &MainMenuPanel::giftNotify);
     f("luckySpinNotify", &MainMenuPanel::luckySpinNotify);
+    f("model", &MainMenuPanel::model);
     f("specialOfferModel", &MainMenuPanel::specialOfferModel);
 }
 
@@ -96,7 +103,12 @@ void MainMenuPanel::OnDestroy() {
 }
 
 void MainMenuPanel::OnEnable() {
+    const int heroes = static_cast<int>(AssetsManager::Instance().charactersList.size());
+    const int hero = heroes > 0 ? eng::Random::Range(0, heroes) : 0;
+    const int skin = eng::Random::Range(0, kCharacterSkins);
+    const int gunSkin = eng::Random::Range(0, kGunSkins);
     RandomSpecialOffer();
+    DressModel(hero, skin, gunSkin);
     if (Config::LEVEL_NORMAL_UNLOCKED < 2) Point(playBtn);
     else if (!Config::CheckOwnedCharacter(0)) Point(characterBtn);
     else if (Config::LEVEL_NORMAL_UNLOCKED == 3 && Config::CAN_CLAIM_REWARD_DAILY_QUEST) Point(questBtn);
@@ -145,6 +157,11 @@ void MainMenuPanel::UpdateDailyBadges() {
     Show(giftNotify, wrapped);
 }
 
+void MainMenuPanel::DressModel(int hero, int skin, int gunSkin) {
+    const ScriptableCharacter* character = AssetsManager::Instance().GetCharacterByID(hero);
+    if (character) HeroModelView::Dress(model.Get(), *character, skin, gunSkin, true);
+}
+
 void MainMenuPanel::RandomSpecialOffer() {
     currentSpecialOffer = nullptr;
     eng::Button* button = specialOfferBtn.Get();
@@ -161,18 +178,18 @@ void MainMenuPanel::RandomSpecialOffer() {
     if (!button) return;
     button->gameObject().SetActive(true);
     // An animated offer shows its skeleton in place of the picture; without a model the picture stays.
-    eng::SkeletonGraphic* model = specialOfferModel.Get();
-    const bool animated = currentSpecialOffer->animation.has_value() && model;
+    eng::SkeletonGraphic* face = specialOfferModel.Get();
+    const bool animated = currentSpecialOffer->animation.has_value() && face;
     auto* picture = button->GetComponent<eng::Image>();
     if (picture) {
         picture->SetEnabled(!animated);
         picture->sprite = currentSpecialOffer->sprite;
     }
-    if (model) model->gameObject().SetActive(animated);
+    if (face) face->gameObject().SetActive(animated);
     if (!animated) return;
-    model->skeletonDataName = currentSpecialOffer->animation->skeletalData;
-    model->Initialize(true);
-    if (model->state()) model->state()->SetAnimation(0, currentSpecialOffer->animation->animationName, true);
+    face->skeletonDataName = currentSpecialOffer->animation->skeletalData;
+    face->Initialize(true);
+    if (face->state()) face->state()->SetAnimation(0, currentSpecialOffer->animation->animationName, true);
 }
 
 ENG_REGISTER_COMPONENT(MainMenuPanel, &MainMenuPanel::Reflect);

@@ -18,6 +18,7 @@ public:
     // ---- editor data
     eng::Handle<eng::Text> titleText, amountText;
     eng::Handle<eng::Button> getMoreBtn, closeBtn, dimmedBtn;
+    eng::Button* BackKeyButton() const override { return closeBtn.Get(); }
     eng::Handle<eng::GameObject> gemGo, goldGo;
     // Raised from inside the shop: the shop need not be opened.
     bool isShop = true;

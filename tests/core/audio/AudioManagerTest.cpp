@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <map>
 #include <string>
@@ -17,6 +20,7 @@
 #include "core/profile/Config.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneLoader.h"
 
 namespace game {
@@ -238,6 +242,54 @@ TEST_F(AudioTest, UnknownNamesAreLoggedAndPlayNothing) {
     audio.PlayAmbient("NoSuchLoop", 0.0f);
     EXPECT_TRUE(device.Loops().empty());
     EXPECT_TRUE(log.Has("NoSuchLoop"));
+}
+
+// The clips made on the start-up worker, held back until the test lets them go: frames of play run
+// meanwhile, effects are skipped (drawing their pick all the same), the music waits, and both arrive once
+// the clips do.
+TEST_F(AudioTest, ClipsMadeAtStartUpArriveWithoutAnyFrameWaitingForThem) {
+    // Shared with the worker, which may outlive this body when a check stops it early.
+    struct Gate {
+        std::promise<void> release;
+        std::shared_future<void> opened = release.get_future().share();
+        std::atomic<bool> released{false};
+        std::atomic<bool> madeBeforeRelease{false};
+    };
+    auto gate = std::make_shared<Gate>();
+    AudioOutput& output = engine.GetService<AudioOutput>();
+    output.StartSynthesis([gate](const SoundTable& table, const std::atomic<bool>& stop) {
+        // A frame that waited for the clips would hold the test here; after a minute the clips come anyway
+        // and the check below tells.
+        gate->opened.wait_for(std::chrono::minutes(1));
+        gate->madeBeforeRelease = !gate->released;
+        return SoundBank::Synthesise(table, stop);
+    });
+    LogCapture log;
+    AudioManager& audio = AudioManager::Instance();
+    eng::SilentAudioDevice& device = Device();
+    Seconds(0.5f);
+    EXPECT_EQ(output.ReadyBank(), nullptr);
+    EXPECT_FALSE(device.CurrentMusic().has_value()) << "the music waits for its track";
+    eng::Random::InitState(7);
+    audio.PlaySound2D("Three", 1.0f);
+    const int drawAfterSkipped = eng::Random::Range(0, 1 << 30);
+    EXPECT_EQ(device.OneShotCount(), 0u) << "an effect asked for before the clips is skipped";
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+
+    gate->released = true;
+    gate->release.set_value();
+    output.bank();
+    engine.RunFrame();
+    EXPECT_FALSE(gate->madeBeforeRelease) << "a frame waited for the clips";
+    ASSERT_TRUE(device.CurrentMusic().has_value());
+    EXPECT_EQ(device.CurrentMusic()->clip, "Gameplay");
+    EXPECT_FLOAT_EQ(device.CurrentMusic()->startSecond, 0.0f);
+    eng::Random::InitState(7);
+    audio.PlaySound2D("Three", 1.0f);
+    EXPECT_EQ(eng::Random::Range(0, 1 << 30), drawAfterSkipped) << "a skipped sound changed the later draws";
+    ASSERT_EQ(device.OneShotCount(), 1u);
+    EXPECT_EQ(device.OneShots().back().clip.rfind("Three", 0), 0u);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }
 
 TEST_F(AudioTest, FadesBlendTheMusicVolumeAndRestoreIt) {

@@ -2,8 +2,13 @@
 // offers on show and damaged stored values.
 #include "ProfileFixture.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 
+#include "core/profile/PrefsTransaction.h"
 #include "core/profile/ProfileEncoding.h"
 
 namespace profile_test {
@@ -276,6 +281,49 @@ TEST_F(ConfigStoreTest, ValuesSurviveAReopenAndStaticsStartOver) {
     EXPECT_EQ(Config::SELECTED_MAP, 0);
     EXPECT_FALSE(Config::ContinueLevel);
     EXPECT_TRUE(Config::AutoAttack);
+}
+
+// Kills written as play writes them (each kill's pay and count as one change, without a disk sync), in a
+// child killed outright the moment it reports a kill's setters have returned: every reported kill is
+// there after the kill, and no kill is there by half.
+TEST_F(ConfigStoreTest, KillsWrittenDuringPlaySurviveTheProcessKilledRightAfter) {
+    constexpr int kKillAfter = 40;
+    constexpr int kGold = 10;
+    Config::Close(); // one process at a time on a store: the child takes it
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ends[0]);
+        if (!Config::Open(*engine_)) _exit(2);
+        for (int kills = 1; kills <= 100000; ++kills) {
+            {
+                game::PrefsTransaction change;
+                Config::GOLD += kGold;
+                Config::KILL_ENEMY_NUM += 1;
+            }
+            if (write(ends[1], &kills, sizeof kills) != static_cast<ssize_t>(sizeof kills)) _exit(3);
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    int reported = 0;
+    int kills = 0;
+    while (read(ends[0], &kills, sizeof kills) == static_cast<ssize_t>(sizeof kills)) {
+        reported = kills;
+        if (reported == kKillAfter) kill(child, SIGKILL);
+    }
+    close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
+
+    ASSERT_TRUE(Config::Open(*engine_));
+    const int stored = Config::KILL_ENEMY_NUM;
+    EXPECT_TRUE(stored == reported || stored == reported + 1) << stored << " kills stored, " << reported << " reported";
+    EXPECT_EQ(Config::GOLD, 125 + kGold * stored);
+    EXPECT_EQ(Config::GetNumberAchievementByType(game::GoalType::CollectGold), kGold * stored);
 }
 
 TEST_F(ConfigStoreTest, DeletingEveryKeyReturnsTheProfileToItsDefaults) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sys/resource.h>
@@ -425,6 +426,45 @@ protected:
         PreferenceStoreTest::TearDown();
     }
 };
+
+TEST_F(FaultyFilesTest, AWriteOfTheValueAKeyHoldsNeverReachesTheDisk) {
+    using testsupport::FaultyVfs;
+    auto store = std::make_unique<PreferenceStore>();
+    ASSERT_TRUE(store->Open(path_));
+    store->SetInt("gold", 150);
+    store->SetString("name", "Hero");
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool reachesDisk;
+    };
+    const Case cases[] = {
+        {"the same int", [&] { store->SetInt("gold", 150); }, false},
+        {"the same text", [&] { store->SetString("name", "Hero"); }, false},
+        {"the same int inside a change", [&] {
+             store->BeginTransaction();
+             store->SetInt("gold", 150);
+             EXPECT_TRUE(store->EndTransaction());
+         }, false},
+        {"another int", [&] { store->SetInt("gold", 151); }, true},
+        {"the int's digits as text", [&] { store->SetString("gold", "151"); }, true},
+        {"the text's length as an int", [&] { store->SetInt("name", 4); }, true},
+        {"an absent key's default", [&] { store->SetInt("absent", 0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FaultyVfs::Arm(INT_MAX); // counts writes and syncs, never kills
+        c.write();
+        EXPECT_EQ(FaultyVfs::writes > 0, c.reachesDisk) << FaultyVfs::writes << " writes";
+    }
+    FaultyVfs::Reset();
+    store.reset();
+    PreferenceStore reopened;
+    ASSERT_TRUE(reopened.Open(path_));
+    ExpectHolds(reopened, {"gold", std::string("151")});
+    ExpectHolds(reopened, {"name", 4});
+    ExpectHolds(reopened, {"absent", 0});
+}
 
 TEST_F(FaultyFilesTest, TroubleAtOpenLeavesAHealthyStoreWhereItIs) {
     using testsupport::FileFault;

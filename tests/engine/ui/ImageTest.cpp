@@ -21,7 +21,7 @@ struct ImageTest : UiTest {
 
     // The share of the rectangle the fill shows, and whether a local point is inside it.
     float Covered() {
-        std::vector<std::vector<Vector2>> regions;
+        eng::uigeo::PolygonList regions;
         if (!image->FillRegions(regions)) return 1;
         std::vector<Vector2> rect = {{-100, -50}, {100, -50}, {100, 50}, {-100, 50}}, part;
         float area = 0;
@@ -32,7 +32,7 @@ struct ImageTest : UiTest {
         return area / (200 * 100);
     }
     bool Shows(Vector2 p) {
-        std::vector<std::vector<Vector2>> regions;
+        eng::uigeo::PolygonList regions;
         if (!image->FillRegions(regions)) return true;
         for (const auto& r : regions)
             if (eng::uigeo::ConvexContains(r, p)) return true;
@@ -103,6 +103,40 @@ TEST_F(ImageTest, DrawsOnlyWhatIsActiveEnabledAndVisible) {
         image->fillAmount = c.fill;
         Frames();
         EXPECT_EQ(render.backend().stats().shapes, c.shapes) << c.active << c.enabled << c.alpha << c.fill;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Images of pictures with art draw the art, not their stand-in shapes: a picture with a frame ("border",
+// the rounded box) goes as the nine cells of its slicing, the frame shrinking on an image too small for
+// two of it; a fill cuts the art as it cuts a shape.
+TEST_F(UiTest, ImagesOfPicturesWithArtDrawTheArtNineSlicedByTheirFrame) {
+    struct Case {
+        const char* sprite;
+        Vector2 size;
+        float fill;
+        int pictures, shapes;
+    };
+    const std::vector<Case> cases = {
+        {"RoundedBox", {400, 200}, 1, 9, 0},   // corners, edges and the middle
+        {"RoundedBox", {40, 40}, 1, 4, 0},     // only the four corners, each a quarter of the image
+        {"RoundedBox", {400, 200}, 0.5f, 6, 0}, // the left half: two columns of three cells (the middle one cut)
+        {"icon_gold", {100, 100}, 1, 1, 0},    // no frame: the art stretched over the image
+        {"Square", {100, 100}, 1, 0, 1},       // no art: the shape
+    };
+    for (const Case& c : cases) {
+        eng::GameObject* root = Canvas(std::string(R"({"name": "Pic", "components": [{"type": "RectTransform",
+            "sizeDelta": [)") + std::to_string(c.size.x) + "," + std::to_string(c.size.y) +
+            R"(]}, {"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal", "sprite": ")" + c.sprite +
+            R"("}]})");
+        Child(root, "Pic")->GetComponent<Image>()->fillAmount = c.fill;
+        Frames();
+        EXPECT_EQ(render.backend().stats().pictures, c.pictures) << c.sprite << " " << c.size.x << " " << c.fill;
+        EXPECT_EQ(render.backend().stats().shapes, c.shapes) << c.sprite << " " << c.size.x << " " << c.fill;
+        engine.DestroyImmediate(root);
     }
 }
 

@@ -195,6 +195,27 @@ TEST_F(SkinTest, MixEffectTrack) {
     EXPECT_EQ(State(*model).GetCurrent(10), nullptr) << "cleared with a mix of 0";
 }
 
+TEST_F(SkinTest, AMixEffectShowsItsPicturesAroundTheHeroUntilCleared) {
+    // The effect's pictures belong to no skin the model wears; only the effect's timelines put them on.
+    eng::GameObject* model = Model("Hero_Flamer");
+    CharacterMixAndMatch& mixer = Mixer(*model);
+    auto& anim = Skeleton(*model);
+    mixer.UpdateCharacterSkin(2, 0, "");
+    Frames(2);
+    EXPECT_EQ(Shown(anim, "fx-ring"), "");
+    mixer.UpdateCharacterSkin(2, 0, "skin3-fx");
+    Frames(2);
+    EXPECT_EQ(Shown(anim, "fx-ring"), "skin3-fx-ring");
+    EXPECT_EQ(Shown(anim, "fx-1"), "skin3-fx-1");
+    mixer.UpdateCharacterSkin(3, 0, "skin4-fx");
+    Frames(2);
+    EXPECT_EQ(Shown(anim, "fx-1"), "skin4-fx-1") << "the next skin's effect replaces it";
+    mixer.UpdateCharacterSkin(0, 0, "");
+    Frames(2);
+    EXPECT_EQ(Shown(anim, "fx-ring"), "");
+    EXPECT_EQ(Shown(anim, "fx-1"), "");
+}
+
 TEST_F(SkinTest, TheSameCallGivesTheSamePicture) {
     eng::GameObject* model = Model();
     CharacterMixAndMatch& mixer = Mixer(*model);

@@ -4,6 +4,7 @@
 #include "../../ui/level/LevelScreensFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/rewards/GetRewardPopup.h"
 
@@ -63,6 +64,29 @@ TEST_F(LevelScreensTest, RewardPopupIsAPanelThatPopupsLeaveOpen) {
         ui->HideAllPanels();
         eng::Time::SetTimeScale(1);
     }
+}
+
+// The views that name a chest or a hero also show its picture: the opened kind's chest, the hero's portrait.
+TEST_F(LevelScreensTest, RewardViewsShowTheChestOpenedAndTheHeroWon) {
+    game::GetRewardPopup* popup = Screen<game::GetRewardPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->chestImage && popup->skinHeroImage && popup->offerHeroImage);
+    ui->OnOpenChest({{1, 3}}, game::ChestType::SilverChest);
+    Seconds(0.6);
+    EXPECT_TRUE(popup->chestImage->gameObject().activeInHierarchy());
+    EXPECT_EQ(popup->chestImage->sprite, "chest_silver");
+    popup->HidePopup();
+    const game::ScriptableCharacter* hero = game::AssetsManager::Instance().GetCharacterByID(7);
+    ASSERT_NE(hero, nullptr);
+    ui->SetupMixAndMatchPanel(7, 2);
+    Seconds(0.6);
+    EXPECT_TRUE(popup->skinHeroImage->gameObject().activeInHierarchy());
+    EXPECT_EQ(popup->skinHeroImage->sprite, "portrait/" + hero->characterName);
+    popup->HidePopup();
+    // An offer without a hero shows no portrait.
+    ui->SetupSpecialOffer({{"icon_gem", 100}}, -1, 0, {});
+    Seconds(0.6);
+    EXPECT_FALSE(popup->offerHeroImage->gameObject().activeSelf());
 }
 
 } // namespace levelscreens

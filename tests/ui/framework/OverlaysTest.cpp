@@ -129,6 +129,35 @@ TEST_F(OverlaysTest, OnlyTheLatestTutorialCallTakesItsDelayedStep) {
     EXPECT_EQ(SizeOf(ui, "Tutorial/Unmask"), (eng::Vector2{0, 0}));
 }
 
+// The login reward can open over the menu's first hint: the overlay would let no touch reach the popup and
+// the popup would cover the target. The pointer stands aside while a popup is up and points again after it.
+TEST_F(OverlaysTest, TutorialStandsAsideWhileAPopupIsUpAndPointsAgainAfterIt) {
+    game::UIManager& ui = Root();
+    eng::GameObject* target = Find(ui, "Buttons/Target");
+    ui.SetTutorial(target);
+    Seconds(1.5);
+    ASSERT_TRUE(Find(ui, "Tutorial/Holder/Pointer")->activeSelf());
+    game::UIManagerTestAccess::ShowPopup<PopupB>(ui, false);
+    Frames(2);
+    EXPECT_FALSE(Shown(ui, "Tutorial")) << "the popup takes the touches";
+    Seconds(2);
+    EXPECT_FALSE(Shown(ui, "Tutorial")) << "the hint's delayed step does not bring it back under the popup";
+    game::UIManagerTestAccess::HidePopup<PopupB>(ui, false);
+    Frames(2);
+    EXPECT_TRUE(Shown(ui, "Tutorial"));
+    Seconds(1.5);
+    EXPECT_TRUE(Find(ui, "Tutorial/Holder/Pointer")->activeSelf());
+    EXPECT_EQ(Hit(kTargetPoint), target);
+
+    // Turned off under a popup, it stays off.
+    game::UIManagerTestAccess::ShowPopup<PopupB>(ui, false);
+    Frames(2);
+    ui.TurnOffTutorial();
+    game::UIManagerTestAccess::HidePopup<PopupB>(ui, false);
+    Frames(2);
+    EXPECT_FALSE(Shown(ui, "Tutorial"));
+}
+
 TEST_F(OverlaysTest, TouchesPassNonBlockingOverlaysAndOnlyTheWindowOfTheTutorial) {
     game::UIManager& ui = Root();
     eng::GameObject* target = Find(ui, "Buttons/Target");

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data/ScriptableCharacter.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/Pictures.h"
+#include "meta/rewards/FragmentCharacter.h"
 
 namespace {
 
@@ -39,9 +41,12 @@ void CollectPictureNames(const eng::Json& j, const std::string& file, const std:
     }
 }
 
+// The table as the game loads it: pictures.json and the art files under data/art.
 eng::PictureTable ShippedPictures() {
     eng::PictureTable table;
     table.LoadFile((kData / "pictures.json").string());
+    std::string error;
+    EXPECT_TRUE(table.LoadArt(kData.string(), error)) << error;
     return table;
 }
 
@@ -60,6 +65,21 @@ TEST(PictureNames, EveryPictureTheDataNamesIsInThePictureTable) {
         EXPECT_FALSE(uses.empty());
         for (const Use& use : uses)
             EXPECT_TRUE(table.Has(use.picture)) << use.file << ": " << use.field << " names \"" << use.picture << "\"";
+    }
+}
+
+// The reward tiles show a hero by its portrait, named after the hero: one missing draws a magenta box.
+TEST(PictureNames, EveryHeroHasTheStillPortraitItsTilesShow) {
+    const eng::PictureTable table = ShippedPictures();
+    std::ifstream in(kData / "assets" / "heroes.json");
+    const eng::Json doc = eng::Json::parse(in, nullptr, false);
+    ASSERT_TRUE(doc.contains("heroes"));
+    ASSERT_FALSE(doc["heroes"].empty());
+    for (const eng::Json& entry : doc["heroes"]) {
+        game::ScriptableCharacter hero;
+        hero.characterName = entry.value("characterName", "");
+        const std::string portrait = game::FragmentCharacter::PortraitOf(hero);
+        EXPECT_TRUE(table.Has(portrait)) << portrait;
     }
 }
 

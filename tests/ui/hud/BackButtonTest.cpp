@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Key.h"
+#include "meta/shop/ShopPanel.h"
+#include "ui/menu/LevelSelectPanel.h"
 #include "ui/menu/QuitConfirmPopup.h"
 
 namespace hud_test {
@@ -44,19 +46,51 @@ TEST(BackButton, ClosesThePopupOnTopOrPausesALevelWhoseHudShowsPause) {
     }
 }
 
-TEST(BackButton, AsksBeforeQuittingFromTheMainMenuAndQuitsOnlyOnYes) {
-    HudWorld w;
-    // Past the menu's tutorial pointers (play, and the roster's while the first hero is not owned), whose
-    // overlay would take the taps.
+// The menu with nothing over it: past its tutorial pointers (play, and the roster's while the first hero is
+// not owned), whose overlay would take the taps, today's login reward taken and the game rated.
+void LoadQuietMenu(HudWorld& w) {
     Config::LEVEL_NORMAL_UNLOCKED = 5;
     Config::BuyCharacter(0);
-    // Today's login reward taken and the game rated: no popup opens over the menu.
     Config::DAILY_REWARD_TIME = Config::GetDateTimeNow();
     Config::RATE = true;
     eng::SceneLoader::InstallSceneBuilder(w.engine);
     auto load = w.engine.LoadSceneAsync("Main");
     for (int i = 0; i < 600 && !load->isDone; ++i) w.Frames();
     ASSERT_TRUE(load->isDone && !load->failed);
+}
+
+TEST(BackButton, ClosesTheScreensOverTheMenuOneByOneBeforeAskingToQuit) {
+    HudWorld w;
+    LoadQuietMenu(w);
+    game::UIManager& ui = w.Ui();
+    auto* select = ui.gameObject().GetComponentInChildren<game::LevelSelectPanel>(true);
+    auto* shop = ui.gameObject().GetComponentInChildren<game::ShopPanel>(true);
+    game::QuitConfirmPopup* quit = ui.GetPopup<game::QuitConfirmPopup>();
+    ASSERT_TRUE(select && shop && quit);
+    // Shown as the menu shows them, stacked.
+    ui.ShowLevelSelectPanel(true);
+    ui.ShowShopPanel(true);
+    w.Seconds(1);
+    ASSERT_TRUE(select->_isActive && shop->_isActive);
+
+    PressBack(w);
+    w.Seconds(1);
+    EXPECT_FALSE(shop->_isActive) << "the shop, on top, closes first";
+    EXPECT_TRUE(select->_isActive);
+    EXPECT_FALSE(quit->_isActive);
+
+    PressBack(w);
+    w.Seconds(1);
+    EXPECT_FALSE(select->_isActive);
+    EXPECT_FALSE(quit->_isActive) << "no question while a screen was still open";
+
+    PressBack(w);
+    EXPECT_TRUE(quit->_isActive) << "back on the bare menu asks";
+}
+
+TEST(BackButton, AsksBeforeQuittingFromTheMainMenuAndQuitsOnlyOnYes) {
+    HudWorld w;
+    LoadQuietMenu(w);
     game::QuitConfirmPopup* quit = w.Ui().GetPopup<game::QuitConfirmPopup>();
     ASSERT_NE(quit, nullptr);
 

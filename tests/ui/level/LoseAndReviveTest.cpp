@@ -1,5 +1,7 @@
 #include "LevelScreensFixture.h"
 #include "core/events/EventDispatcher.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/level/LosePanel.h"
@@ -29,6 +31,36 @@ TEST_F(LevelScreensTest, LossPaysAFifthOfTheWinAndATenthOfThatOnAStarredLevel) {
         lose->GiveDoubleRewardCallback(S::SUCCESS);
         EXPECT_EQ(Config::GOLD, gold + 2 * expected) << starred;
     }
+}
+
+// The screen's figure carries a skeleton with both clips its fields name: the slump plays once, whole,
+// then the loop takes over.
+TEST_F(LevelScreensTest, TheLoseFigurePlaysItsStartOnceThenItsLoop) {
+    game::LosePanel* lose = Screen<game::LosePanel>();
+    ASSERT_NE(lose, nullptr);
+    eng::SkeletonGraphic* model = lose->heroModel.Get();
+    ASSERT_NE(model, nullptr);
+    lose->SetLevelLose();
+    eng::TrackEntryPtr playing;
+    for (int i = 0; i < 120 && !(playing && playing->animation() && playing->animation()->name == lose->loseStart.name);
+         ++i) {
+        Frames(1);
+        playing = model->state() ? model->state()->GetCurrent(0) : nullptr;
+    }
+    ASSERT_NE(model->FindAnimation(lose->loseStart), nullptr) << lose->loseStart.name;
+    ASSERT_NE(model->FindAnimation(lose->loseLoop), nullptr) << lose->loseLoop.name;
+    ASSERT_TRUE(playing && playing->animation()) << "the start never played";
+    const double start = model->AnimationDuration(lose->loseStart) - playing->trackTime();
+    ASSERT_GT(start, 0.1);
+    EXPECT_EQ(playing->animation()->name, lose->loseStart.name);
+    EXPECT_FALSE(playing->loop);
+    Seconds(start - 0.1);
+    EXPECT_EQ(model->state()->GetCurrent(0)->animation()->name, lose->loseStart.name) << "cut short";
+    Seconds(0.2);
+    playing = model->state()->GetCurrent(0);
+    ASSERT_TRUE(playing && playing->animation());
+    EXPECT_EQ(playing->animation()->name, lose->loseLoop.name);
+    EXPECT_TRUE(playing->loop);
 }
 
 TEST_F(LevelScreensTest, ALossWaitingWhenItsSceneIsLeftIsNotDoubled) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -5,8 +6,11 @@
 
 #include "LevelScreensFixture.h"
 #include "support/FaultyVfs.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "gameplay/hero/CharacterMixAndMatch.h"
 #include "ui/level/WinPanel.h"
 
 namespace levelscreens {
@@ -78,6 +82,63 @@ TEST_F(WinPanelTest, MoreStarsReplaceFewerAndTheLastLevelUnlocksNothing) {
     EXPECT_EQ(Stars(9, 4), 3);
     EXPECT_EQ(Config::LEVEL_NORMAL_UNLOCKED, 49);
     EXPECT_EQ(Config::CURRENT_LEVEL, 10); // no wrap to the next map
+}
+
+// The hero on the screen is the one the level played, in its current skin and gun stage, dancing its win.
+// A trial's keys are gone by the win, so the trial hero must come from the level, not the profile.
+TEST_F(WinPanelTest, TheModelWearsTheHeroThatWonAndDancesItsWin) {
+    struct Case {
+        const char* name;
+        const char* scene;
+        int tried; // the trial hero, -1 in a normal level
+        int hero, skin, stage;
+    };
+    const int equipped = Config::EQUIPPED_CHARACTER;
+    const int other = (equipped + 6) % 8;
+    const std::vector<Case> cases = {
+        {"a level plays the equipped hero", "Level 2", -1, equipped, 3, 2},
+        {"a trial plays the tried hero", "TryHero", other, other, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Config::SetCurrentSkin(c.hero, c.skin);
+        std::array<int, 4> record = Config::GetCharacterUpgrade(c.hero);
+        record[0] = c.stage;
+        Config::SetCharacterUpgrade(c.hero, record);
+        Config::TRY_CHARACTER = c.tried;
+        LoadScene(c.scene);
+        Win(3);
+
+        const game::ScriptableCharacter* winner = game::AssetsManager::Instance().GetCharacterByID(c.hero);
+        ASSERT_NE(winner, nullptr);
+        eng::SkeletonGraphic* model = win->heroModel.Get();
+        ASSERT_TRUE(model && model->skeleton() && model->state() && win->mixAndMatch);
+        EXPECT_EQ(model->skeletonDataName, winner->skeletalData);
+        // Every slot of the skin shows its attachment, where the gun stage does not replace it.
+        const eng::SkeletonData& data = model->skeleton()->data();
+        const eng::Skin* worn = model->skeleton()->skin();
+        const eng::Skin* outfit = data.FindSkin(winner->characterSkins[static_cast<size_t>(c.skin)]);
+        const eng::Skin* gun = data.FindSkin(winner->gunSkins[static_cast<size_t>(c.stage)]);
+        ASSERT_TRUE(worn && outfit && gun);
+        for (const auto* part : {outfit, gun})
+            for (const auto& [slot, attachment] : part->attachments()) {
+                if (part == outfit && gun->GetAttachment(slot)) continue;
+                const eng::Attachment* shown = worn->GetAttachment(slot);
+                ASSERT_NE(shown, nullptr) << slot;
+                EXPECT_EQ(shown->name, attachment.name) << slot;
+            }
+        const eng::TrackEntryPtr dance = model->state()->GetCurrent(0);
+        ASSERT_TRUE(dance && dance->animation());
+        EXPECT_EQ(dance->animation()->name, "win");
+        EXPECT_TRUE(dance->loop);
+        const std::string& fx = winner->mixFX[static_cast<size_t>(c.skin)];
+        const eng::TrackEntryPtr effect = model->state()->GetCurrent(game::CharacterMixAndMatch::kMixFXTrack);
+        if (fx.empty()) EXPECT_FALSE(effect && effect->animation());
+        else {
+            ASSERT_TRUE(effect && effect->animation());
+            EXPECT_EQ(effect->animation()->name, fx);
+        }
+    }
 }
 
 TEST_F(WinPanelTest, DoubledRewardPaysOnceAndOnlyOnSuccess) {

@@ -1,4 +1,6 @@
 #include "../level/LevelScreensFixture.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "gameplay/hero/CharacterMixAndMatch.h"
 #include "ui/menu/MainMenuPanel.h"
 
 namespace levelscreens {
@@ -14,6 +16,36 @@ TEST_F(LevelScreensTest, PlayStartsTheNextLevelPastTheEndOfAMap) {
     menu->Play();
     EXPECT_EQ(Config::CURRENT_MAP, 1);
     EXPECT_EQ(Config::CURRENT_LEVEL, 0);
+}
+
+// The menu's hero panel shows a hero of the roster, dressed in the skin rolled for it; an undressed model
+// leaves the panel empty.
+TEST_F(LevelScreensTest, TheMenuHeroWearsTheRolledHeroAndSkin) {
+    game::MainMenuPanel* menu = Screen<game::MainMenuPanel>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->model);
+    const auto& heroes = game::AssetsManager::Instance().charactersList;
+    ASSERT_FALSE(heroes.empty());
+    struct Case {
+        int hero, skin, gunSkin;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{static_cast<int>(heroes.size()) - 1, 3, 4}}) {
+        SCOPED_TRACE(c.hero);
+        menu->DressModel(c.hero, c.skin, c.gunSkin);
+        const game::ScriptableCharacter& hero = heroes[static_cast<size_t>(c.hero)];
+        EXPECT_EQ(menu->model->skeletonDataName, hero.skeletalData);
+        const auto* skins = menu->model->GetComponent<game::CharacterMixAndMatch>();
+        ASSERT_NE(skins, nullptr);
+        EXPECT_EQ(skins->characterSkins, hero.characterSkins);
+        EXPECT_EQ(skins->gunSkins, hero.gunSkins);
+    }
+    // Every show dresses it again, as one of the roster's heroes.
+    menu->HidePanel();
+    menu->ShowPanel();
+    Frames(1);
+    bool known = false;
+    for (const auto& hero : heroes) known = known || menu->model->skeletonDataName == hero.skeletalData;
+    EXPECT_TRUE(known) << menu->model->skeletonDataName;
 }
 
 TEST_F(LevelScreensTest, MenuDotsFollowTheProfile) {

@@ -58,12 +58,7 @@ void BossCyborg::Update() {
     EnemyBase::Update();
     if (Idle()) return;
     // It never moves: in range the turn comes, out of range the wind-up starts again.
-    if (eng::Vector3::Distance(transform().position(), Target()->position()) < attackRange) {
-        delayTimer -= eng::Time::deltaTime();
-        TryAttack();
-    } else {
-        ResetAttackDelay();
-    }
+    TurnInRange(Target()->position(), attackRange, false);
 }
 
 // ---------------------------------------------------------------- turns

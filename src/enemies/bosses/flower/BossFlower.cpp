@@ -96,12 +96,7 @@ void BossFlower::Update() {
     }
     if (Idle()) return;
     // It never moves: in range the wind-up runs down twice as fast, out of range it starts again.
-    if (eng::Vector3::Distance(transform().position(), Target()->position()) < attackRange) {
-        delayTimer -= eng::Time::deltaTime();
-        TryAttack();
-    } else {
-        ResetAttackDelay();
-    }
+    TurnInRange(Target()->position(), attackRange, false);
 }
 
 int BossFlower::HealCeiling() const { return isPlayedSecondSkill() ? std::min(maxHP, smokeHP) : maxHP; }

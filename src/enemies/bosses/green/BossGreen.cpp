@@ -38,13 +38,7 @@ void BossGreen::Update() {
     EnemyBase::Update();
     if (Idle()) return;
     // The body keeps its last chase velocity until an attack routine passes its timer and stops it.
-    if (eng::Vector3::Distance(transform().position(), Target()->position()) < attackRange) {
-        delayTimer -= eng::Time::deltaTime();
-        TryAttack();
-    } else {
-        ResetAttackDelay();
-        MoveToTarget();
-    }
+    if (!TurnInRange(Target()->position(), attackRange, false)) MoveToTarget();
 }
 
 void BossGreen::Attack() {

@@ -81,15 +81,7 @@ void BossSpider::Update() {
     }
     pace = SpiderPace::Hunting;
     currentRange = SkillReady() ? currentSkill->skillRange : attackRange;
-    if (eng::Vector3::Distance(transform().position(), Target()->position()) < currentRange) {
-        SetBodyState(EnemyState::EnemyStates::Idle);
-        SetVelocityX(0);
-        delayTimer -= eng::Time::deltaTime();
-        TryAttack();
-    } else {
-        ResetAttackDelay();
-        MoveToTarget();
-    }
+    if (!TurnInRange(Target()->position(), currentRange, true)) MoveToTarget();
 }
 
 void BossSpider::MoveToTarget() {

@@ -36,15 +36,7 @@ void BossYeti::Update() {
     if (Idle()) return;
     currentRange = attackCount % 2 == 1 ? specialAttackRange : attackRange;
     if (SkillReady()) currentRange = currentSkill->skillRange;
-    if (eng::Vector3::Distance(transform().position(), lastUpdatedTargetPos) < currentRange) {
-        SetBodyState(EnemyState::EnemyStates::Idle);
-        SetVelocityX(0);
-        delayTimer -= eng::Time::deltaTime();
-        TryAttack();
-    } else {
-        ResetAttackDelay();
-        EnemyBase::MoveToTarget();
-    }
+    if (!TurnInRange(lastUpdatedTargetPos, currentRange, true)) EnemyBase::MoveToTarget();
 }
 
 void BossYeti::MoveToTarget(eng::Vector3 to, float speed) {
