@@ -7,7 +7,23 @@
 # --build DIR   a build folder holding `shooter` (default build/release, built Release when it has none)
 # --out DIR     where the PNG files go (default docs/screenshots/, kept out of git by .gitignore)
 # The menu screens need a player who has played a little: the first four levels are played headless once
-# into a profile that every menu shot starts from (each on its own copy).
+# into a profile that every menu shot starts from (each on its own copy); a stall there stops the script
+# with the driver's line, which names the scene and the screen.
+#
+# The pictures, each as <name>_<size>.png:
+#   fight_level1, fight_level11, 21, 31, 41   a fight a little way into the first level of each map, with the HUD
+#   boss_level10 (Golem), 15 (Blue Medic), 20 (Gunner), 25 (Bee), 30 (Green), 33 (Lizard), 35 (Shadow),
+#     40 (Cyborg), 43 (Train), 45 (Flower), 47 (Yeti), 50 (Spider)   the boss levels, caught near the boss
+#     (after 2400 frames; the window's clock follows real time, so a build slower than 60 frames a second
+#     plays further into the level and may have won it already)
+#   win                 the win screen over the first level: stars, gold, the doubled reward and next
+#   mainmenu            the main menu: the buttons, their dots, the offer button and a hero dressed at random
+#   levelselect         the level select: maps, levels and stars, the map's boss, the first clear's hero tile
+#   roster, roster_1, roster_2   the hero roster, and the first hero in its second and third skins
+#   shop_chest, shop_gem, shop_gold, shop_specialoffer, shop_arenashop   the shop's five tabs
+#   chestreveal         the reward popup after a golden chest: the chest and a fragment tile per hero drawn
+#   freeshop, quest, daily, gift   the free shop, the quests, the daily login reward and the gift skins
+#   wheelspin           the lucky wheel caught mid-spin
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -19,7 +35,7 @@ while [ $# -gt 0 ]; do
     --build) BUILD="$(cd "$2" && pwd)"; shift 2 ;;
     --out) OUT="$2"; shift 2 ;;
     --sizes) SIZES="$2"; shift 2 ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,26p' "$0"; exit 0 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
     esac
 done
@@ -40,8 +56,8 @@ export SDL_AUDIODRIVER=dummy
 PROFILE="$WORK/profile"
 mkdir -p "$PROFILE"
 status=0
-"$GAME" --headless --offline --autoplay --last-level 3 --frames 400000 --data-dir "$PROFILE" >"$WORK/profile.log" 2>&1 ||
-    status=$?
+"$GAME" --headless --offline --autoplay --last-level 3 --frames 400000 --data-dir "$PROFILE" \
+    >"$WORK/profile.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ] || ! grep -q '^level "Level 3"' "$WORK/profile.log"; then
     echo "could not play the first levels for the menu shots (exit code $status):" >&2
     # A stall names the scene and the screen the driver was stuck on.
@@ -71,8 +87,11 @@ shot() {
 for size in $SIZES; do
     rm -f "$OUT"/*_"$size".png
     # A fight a little way into the first level of each map, and the boss levels once the driver is near the boss.
+    # The first level is short: at 720 frames the driver has already won it.
     for level in 0 10 20 30 40; do
-        shot "$size" "fight_level$((level + 1))_$size.png" --scene "Level $level" --autoplay --frames 720
+        frames=720
+        [ "$level" -eq 0 ] && frames=400
+        shot "$size" "fight_level$((level + 1))_$size.png" --scene "Level $level" --autoplay --frames "$frames"
     done
     for level in 9 14 19 24 29 32 34 39 42 44 46 49; do
         shot "$size" "boss_level$((level + 1))_$size.png" --scene "Level $level" --autoplay --frames 2400

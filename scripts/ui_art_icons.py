@@ -132,7 +132,18 @@ def offer_vip():
   <path d="M20 40 L24 66" stroke="#FFE89A" stroke-width="4" stroke-linecap="round"/>''')
 
 
-ICONS = {'hud_grenade': hud_grenade, 'offer_starter': offer_starter, 'offer_vip': offer_vip}
+def armor_vest():
+    """The HP upgrade's sign: a vest in whites and greys, so each stage's picture colour tints it."""
+    return svg(100, 100, f'''
+  <path d="M30 8 L42 14 Q50 20 58 14 L70 8 L88 22 L82 48 L82 90 L18 90 L18 48 L12 22 Z" fill="#F2F2F2"
+    stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>
+  <path d="M50 24 L50 90" stroke="#9A9A9A" stroke-width="4"/>
+  <rect x="24" y="50" width="20" height="14" rx="3" fill="#C8C8C8" stroke="{INK}" stroke-width="2.5"/>
+  <rect x="56" y="50" width="20" height="14" rx="3" fill="#C8C8C8" stroke="{INK}" stroke-width="2.5"/>
+  <path d="M22 74 L78 74" stroke="#9A9A9A" stroke-width="5"/>''')
+
+
+ICONS = {'hud_grenade': hud_grenade, 'offer_starter': offer_starter, 'offer_vip': offer_vip, 'armor': armor_vest}
 
 SKILLS = {
     'skill_ricky': skill_overdrive, 'skill_shorty': skill_patch_up, 'skill_snup': skill_piercing_shot,

@@ -26,12 +26,16 @@ public:
             // Late tweens move first, so the camera sees where moving platforms ended up.
             if (TweenManager* tweens = TweenManager::Find()) tweens->UpdateLateOnce();
             float dt = engine.clocks().deltaTime;
-            auto list = cameras;
-            for (FollowCamera* c : list)
+            // A step may add or remove cameras: walk a copy, kept from frame to frame.
+            stepping.assign(cameras.begin(), cameras.end());
+            for (FollowCamera* c : stepping)
                 if (std::find(cameras.begin(), cameras.end(), c) != cameras.end()) c->Step(dt);
         });
     }
     std::vector<FollowCamera*> cameras;
+
+private:
+    std::vector<FollowCamera*> stepping;
 };
 
 Vector2 Confine(const std::optional<Rect>& room, Vector2 view, Vector2 half) {

@@ -60,10 +60,13 @@ void ContactTracker::Update(b2World& world) {
         bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
         if (ca->serial_ > cb->serial_) std::swap(ca, cb);
         uint64_t key = (static_cast<uint64_t>(ca->serial_) << 32) | cb->serial_;
-        touches_.push_back({key, ca, cb, trigger, c});
+        touches_.push_back({key, ca, cb, trigger, c, static_cast<uint32_t>(touches_.size())});
     }
-    std::stable_sort(touches_.begin(), touches_.end(),
-                     [](const Touch& x, const Touch& y) { return Before(x.key, x.trigger, y.key, y.trigger); });
+    // Stable by the list order, without the buffer a stable sort would take every step.
+    std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+        if (Before(x.key, x.trigger, y.key, y.trigger)) return true;
+        return !Before(y.key, y.trigger, x.key, x.trigger) && x.order < y.order;
+    });
 
     events_.clear();
     points_.clear();

@@ -48,6 +48,7 @@ private:
         Collider* b;
         bool trigger;
         b2Contact* contact;
+        uint32_t order; // its place in the world's contact list: equal touches keep that order
     };
     struct Event {
         Kind kind;

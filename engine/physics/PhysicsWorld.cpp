@@ -477,16 +477,20 @@ void PhysicsWorld::SyncIn(float dt) {
 }
 
 void PhysicsWorld::SyncOut() {
+    // Parents first, so a child's world pose is written after its parent has moved: the moving bodies
+    // depth by depth, each depth in body order (a sort would take a fresh buffer every step).
+    int deepest = -1;
+    for (Rigidbody2D* rb : bodies_) {
+        rb->depth_ = -1; // not moving
+        if (rb->bodyType_ == RigidbodyType2D::Static || !rb->body_->IsEnabled() || !rb->body_->IsAwake()) continue;
+        rb->depth_ = 0;
+        for (const Transform* t = rb->transform().parent(); t; t = t->parent()) ++rb->depth_;
+        deepest = std::max(deepest, rb->depth_);
+    }
     writeOrder_.clear();
-    for (Rigidbody2D* rb : bodies_)
-        if (rb->bodyType_ != RigidbodyType2D::Static && rb->body_->IsEnabled() && rb->body_->IsAwake()) {
-            rb->depth_ = 0;
-            for (const Transform* t = rb->transform().parent(); t; t = t->parent()) ++rb->depth_;
-            writeOrder_.push_back(rb);
-        }
-    // Parents first, so a child's world pose is written after its parent has moved.
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                     [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+    for (int depth = 0; depth <= deepest; ++depth)
+        for (Rigidbody2D* rb : bodies_)
+            if (rb->depth_ == depth) writeOrder_.push_back(rb);
     for (Rigidbody2D* rb : writeOrder_) {
         b2Vec2 p = rb->body_->GetPosition();
         float angle = rb->body_->GetAngle();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -285,37 +286,47 @@ bool StandardNumber(const FormatArg& a, std::string_view f, std::string& out) {
 std::string CustomNumber(const FormatArg& a, std::string_view f) {
     if (IsFloating(a) && !std::isfinite(a.asDouble())) return SpecialValue(a.asDouble());
     struct Token {
-        enum Kind { Zero, Hash, Point, Literal } kind;
-        std::string text;
+        enum Kind { Zero, Hash, Point, Literal } kind = Literal;
+        std::string_view text; // a literal's characters, within the format
     };
-    std::vector<Token> tokens;
+    // At most one token per character of the format: a short format's live on the stack.
+    Token shortTokens[24];
+    std::vector<Token> longTokens;
+    Token* store = shortTokens;
+    if (f.size() > std::size(shortTokens)) {
+        longTokens.resize(f.size());
+        store = longTokens.data();
+    }
+    size_t tokenCount = 0;
+    auto add = [&](Token::Kind kind, std::string_view text) { store[tokenCount++] = {kind, text}; };
     bool grouping = false, seenPoint = false, seenDigit = false;
     int percents = 0;
     for (size_t i = 0; i < f.size(); ++i) {
         char c = f[i];
         if (c == '0' || c == '#') {
-            tokens.push_back({c == '0' ? Token::Zero : Token::Hash, {}});
+            add(c == '0' ? Token::Zero : Token::Hash, {});
             seenDigit = true;
         } else if (c == '.' && !seenPoint) {
-            tokens.push_back({Token::Point, {}});
+            add(Token::Point, {});
             seenPoint = true;
         } else if (c == ',') {
             // Grouping when it sits between digit places of the whole part; otherwise dropped.
             if (!seenPoint && seenDigit && i + 1 < f.size() && (f[i + 1] == '0' || f[i + 1] == '#')) grouping = true;
         } else if (c == '%') {
             ++percents;
-            tokens.push_back({Token::Literal, "%"});
+            add(Token::Literal, f.substr(i, 1));
         } else if (c == '\'' || c == '"') {
             size_t end = f.find(c, i + 1);
             if (end == std::string_view::npos) end = f.size();
-            tokens.push_back({Token::Literal, std::string(f.substr(i + 1, end - i - 1))});
+            add(Token::Literal, f.substr(i + 1, end - i - 1));
             i = end;
         } else if (c == '\\' && i + 1 < f.size()) {
-            tokens.push_back({Token::Literal, std::string(1, f[++i])});
+            add(Token::Literal, f.substr(++i, 1));
         } else {
-            tokens.push_back({Token::Literal, std::string(1, c)});
+            add(Token::Literal, f.substr(i, 1));
         }
     }
+    const std::span<const Token> tokens(store, tokenCount);
     int intPlaces = 0, minInt = 0, minDec = 0, maxDec = 0;
     bool inFraction = false, seenZero = false;
     for (const Token& t : tokens) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include <fmt/format.h>
@@ -505,27 +506,59 @@ bool Autoplay::TapAt(eng::Vector2 at) {
 
 // ---------------------------------------------------------------- telling a stall
 
+namespace {
+
+// A popup covers the panels, a panel the main screen.
+int CoverRank(const BasePanel& p) {
+    switch (p.registryStyle()) {
+    case BasePanel::State::Popup: return 2;
+    case BasePanel::State::Panel: return 1;
+    default: return 0;
+    }
+}
+
+// The first of the highest-ranked open panels on `go` and the active objects under it, in tree order.
+void FindTopPanel(const eng::GameObject& go, const BasePanel*& top) {
+    const BasePanel* p = go.GetComponent<BasePanel>();
+    if (p && p->_isActive && (!top || CoverRank(*p) > CoverRank(*top))) top = p;
+    for (const eng::Transform* child : go.transform().children())
+        if (child->gameObject().activeSelf()) FindTopPanel(child->gameObject(), top);
+}
+
+} // namespace
+
 std::string Autoplay::ScreenFacing() const {
-    UIManager* ui = UIManager::TryInstance();
-    if (!ui) return "no screen";
-    // A popup covers the panels, a panel the main screen.
-    auto rank = [](const BasePanel& p) {
-        switch (p.registryStyle()) {
-        case BasePanel::State::Popup: return 2;
-        case BasePanel::State::Panel: return 1;
-        default: return 0;
-        }
-    };
-    const BasePanel* top = nullptr;
-    for (const BasePanel* p : ui->gameObject().GetComponentsInChildren<BasePanel>())
-        if (p->_isActive && (!top || rank(*p) > rank(*top))) top = p;
-    std::string screen = top ? ShortTypeName(typeid(*top)) : "no screen";
-    if (TutorialShown(*ui)) screen += " under the tutorial pointer";
+    std::string screen;
+    AppendScreenFacing(screen);
     return screen;
 }
 
-std::string Autoplay::Progress(const std::string& scene) {
-    std::string state = scene + "|" + ScreenFacing();
+void Autoplay::AppendScreenFacing(std::string& into) const {
+    UIManager* ui = UIManager::TryInstance();
+    if (!ui) {
+        into += "no screen";
+        return;
+    }
+    const BasePanel* top = nullptr;
+    if (ui->gameObject().activeInHierarchy()) FindTopPanel(ui->gameObject(), top);
+    if (top) {
+        // The name of the screen's type, worked out once per screen type.
+        if (&typeid(*top) != facingType_) {
+            facingType_ = &typeid(*top);
+            facingName_ = ShortTypeName(typeid(*top));
+        }
+        into += facingName_;
+    } else {
+        into += "no screen";
+    }
+    if (TutorialShown(*ui)) into += " under the tutorial pointer";
+}
+
+const std::string& Autoplay::Progress(const std::string& scene) {
+    // Written over the last frame's text, whose memory it reuses.
+    std::string& state = progress_;
+    state.assign(scene).append("|");
+    AppendScreenFacing(state);
     const GameManager* level = GameManager::Instance.Get();
     const eng::GameObject* hero = level ? level->player.Get() : nullptr;
     if (!hero) return state;
@@ -536,8 +569,9 @@ std::string Autoplay::Progress(const std::string& scene) {
     const Character* gun = hero->GetComponentInChildren<Character>(true);
     const eng::Transform* target = gun ? gun->Target() : nullptr;
     const EnemyBase* enemy = target ? target->gameObject().GetComponentInParent<EnemyBase>() : nullptr;
-    state += fmt::format("|{:.0f}|{}|{}|{}|{}|{}", furthest_ / kProgressStep, stats ? stats->CurrentHP() : 0, kills_,
-                         enemy ? enemy->currentHP : 0, level->isReviving, level->levelClear);
+    fmt::format_to(std::back_inserter(state), "|{:.0f}|{}|{}|{}|{}|{}", furthest_ / kProgressStep,
+                   stats ? stats->CurrentHP() : 0, kills_, enemy ? enemy->currentHP : 0, level->isReviving,
+                   level->levelClear);
     return state;
 }
 

@@ -17,6 +17,7 @@
 // and quits; stalled() then tells the caller to end with an error.
 #include <cstdio>
 #include <string>
+#include <typeinfo>
 
 #include "core/events/EventDispatcher.h"
 #include "engine/core/Engine.h"
@@ -146,11 +147,12 @@ private:
     bool TapAt(eng::Vector2 at);
     // The screen a player faces (top popup, else panel, else main screen) and the tutorial pointer on it.
     std::string ScreenFacing() const;
+    void AppendScreenFacing(std::string& into) const;
     // Ground the hero must gain to count as moving on (units).
     static constexpr float kProgressStep = 0.5f;
     // What counts as the game moving on: scene, screens, and in a level the hero's furthest point, HP,
     // kills and the HP of what it fights.
-    std::string Progress(const std::string& scene);
+    const std::string& Progress(const std::string& scene);
     // True (after writing the stall line and asking to quit) once nothing has moved on for too long.
     bool WatchForStall(const std::string& scene);
     // A screen the driver met this frame: restarts the screen's tap count and clock when it changed.
@@ -187,6 +189,9 @@ private:
     int kills_ = 0;
     float furthest_ = 0; // the hero's furthest point in the level being played
     StallWatch watch_;
+    std::string progress_; // this frame's Progress text
+    mutable const std::type_info* facingType_ = nullptr; // the screen type last named, and its name
+    mutable std::string facingName_;
     // Out of energy with no ad to refill it, the player waits on the roster for it to come back; a wait in
     // which no point comes back for two refill periods is a stall.
     static double EnergyWaitLimit();

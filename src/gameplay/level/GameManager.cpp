@@ -172,7 +172,7 @@ void GameManager::SetUpHero() {
     player = &stats->gameObject();
     playerStats = stats;
     const int id = Config::EQUIPPED_CHARACTER;
-    heroId = id; // kept for the win screen: the trial keys are cleared below
+    heroId = id; // kept for the HUD and the win screen: the trial keys are cleared below
     const ScriptableCharacter* hero = AssetsManager::Instance().GetCharacterByID(id);
     if (!hero) return fail(fmt::format("no hero {}", id));
     eng::GameObject* model = eng::SceneLoader::Instantiate(hero->characterTemplate, &stats->transform());
@@ -281,7 +281,7 @@ void GameManager::SetLevelLose() { StartTask(LoseSequence()); }
 
 eng::Task<void> GameManager::LoseSequence() {
     using Cause = PlayerStats::DEAD_CAUSE;
-    // 1.-3. The first death ever by each trap kind is revived for free.
+    // The first death ever by each trap kind is revived for free.
     bool freeRevive = false;
     if (deadCause == Cause::Lava && !Config::DEAD_BY_LAVA) {
         Config::DEAD_BY_LAVA = true;
@@ -384,6 +384,11 @@ void GameManager::TestLevelClear() {
 }
 
 void GameManager::TestLevelFail() { EventDispatcher::Instance().PostEvent(EventID::LevelFail); }
+
+int GameManager::PlayedHero() {
+    const GameManager* level = Instance.Get();
+    return level && level->heroId >= 0 ? level->heroId : static_cast<int>(Config::EQUIPPED_CHARACTER);
+}
 
 ENG_REGISTER_COMPONENT(GameManager, [](eng::Fields<GameManager>& f) {
     f("m_GameMode", &GameManager::m_GameMode);

@@ -49,6 +49,9 @@ public:
     int heroId = -1;                        // the hero the set-up put in place (a trial's hero); -1 before
     eng::Handle<ObjectPooler> objectPooler; // editor: "DmgPopup", "HealPopup", "CoinDropInGame"
     static inline eng::Handle<GameManager> Instance;
+    // The hero the level is played with. The level's set-up clears a trial's keys, so from then on the profile
+    // names the equipped hero again; the set-up kept the one it put in place. Before it, the profile's answer.
+    static int PlayedHero();
     int starCount = 0;
     bool levelClear = false;
     const LevelStarQuest* currentQuest = nullptr;

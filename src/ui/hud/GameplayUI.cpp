@@ -229,8 +229,8 @@ void GameplayUI::OnEnable() {
     SetGrenadeCooldown(0);
     SetSkillCooldownTimer(0);
     SetGrenadeCooldownTimer(0);
-    // 4.-5. The hero played: the trial hero while one is set.
-    const int heroId = Config::EQUIPPED_CHARACTER;
+    // The hero played: a trial's hero too, also once the level's set-up has cleared the trial.
+    const int heroId = GameManager::PlayedHero();
     SetUpSkillIcon(heroId);
     SetUpPortrait(heroId);
     SetShown(pauseBtn, Config::LEVEL_NORMAL_UNLOCKED > kPauseFromUnlocked);
@@ -333,13 +333,20 @@ void GameplayUI::DisplayTime(float timeToDisplay) {
         EnemyRoom* room = enemyRoom.Get();
         if (!room) return;
         currentEnemyLeft = static_cast<float>(room->GetRemainingEnemy());
-        label->text =
-            eng::TextFormat::Format("{0}/{1}", static_cast<int>(currentEnemyLeft), static_cast<int>(totalEnemyCount));
+        ShowNumbers(*label, kEnemiesLeftFormat, static_cast<int>(currentEnemyLeft), static_cast<int>(totalEnemyCount));
         return;
     }
     const int minutes = static_cast<int>(std::floor(timeToDisplay / 60.0f));
     const int seconds = static_cast<int>(std::floor(std::fmod(timeToDisplay, 60.0f)));
-    label->text = eng::TextFormat::Format("{0:00}:{1:00}", minutes, seconds);
+    ShowNumbers(*label, kClockFormat, minutes, seconds);
+}
+
+void GameplayUI::ShowNumbers(eng::Text& label, const char* format, int first, int second) {
+    // The clock changes once a second: the frames between write nothing.
+    const ShownNumbers now{&label, format, first, second};
+    if (now == shownNumbers_) return;
+    shownNumbers_ = now;
+    label.text = eng::TextFormat::Format(format, first, second);
 }
 
 // ---------------------------------------------------------------- auto-fire and the tutorials
@@ -392,7 +399,9 @@ void GameplayUI::SetGrenadeCooldown(float value) { SetFill(grenadeFill, value); 
 void GameplayUI::ShowCooldownTimer(eng::Text* text, float value) {
     if (!text) return;
     text->gameObject().SetActive(value > 0);
-    text->text = eng::TextFormat::ToString(value, "0.0") + kSecondsSuffix;
+    // Written over the text already there: a short number and the suffix fit the memory it has.
+    const std::string seconds = eng::TextFormat::ToString(value, "0.0");
+    text->text.assign(seconds).append(kSecondsSuffix);
 }
 
 void GameplayUI::SetSkillCooldownTimer(float value) { ShowCooldownTimer(skillCooldownTxt.Get(), value); }

@@ -41,6 +41,9 @@ public:
     static constexpr float kQuestShowSeconds = 3.0f;
     // Behind the cooldown seconds, a smaller "s".
     static constexpr const char* kSecondsSuffix = "<size=32>s</size>";
+    // The level clock, or the enemies left of a kill-all level.
+    static constexpr const char* kClockFormat = "{0:00}:{1:00}";
+    static constexpr const char* kEnemiesLeftFormat = "{0}/{1}";
 
     // ---- editor data
     eng::Handle<eng::SkeletonGraphic> model;
@@ -73,6 +76,14 @@ public:
     float totalEnemyCount = 0;
     float currentEnemyLeft = 0;
     eng::Handle<EnemyRoom> enemyRoom; // the counted room of a kill-all level
+    // What the clock label shows now.
+    struct ShownNumbers {
+        const eng::Text* label = nullptr;
+        const char* format = nullptr;
+        int first = 0, second = 0;
+        bool operator==(const ShownNumbers&) const = default;
+    };
+    ShownNumbers shownNumbers_;
 
     static void Reflect(eng::Fields<GameplayUI>& f);
 
@@ -129,6 +140,8 @@ private:
     void SetUpSkillIcon(int heroId);
     void SetUpPortrait(int heroId);
     void ShowCooldownTimer(eng::Text* text, float value);
+    // Two numbers written into `label` through `format`, only when they differ from those it shows.
+    void ShowNumbers(eng::Text& label, const char* format, int first, int second);
     // Tweens every star-condition frame's fill to `fill`.
     void TweenQuestFrames(float fill);
     void ShowQuestTexts();

@@ -42,13 +42,6 @@ bool InTrialScene() {
     return active && active->name() == kTrialScene;
 }
 
-// The hero the level was played with. The level's set-up clears a trial's keys, so by the win the
-// profile names the equipped hero again; the set-up kept the one it put in place.
-int PlayedHero() {
-    const GameManager* level = GameManager::Instance.Get();
-    return level && level->heroId >= 0 ? level->heroId : static_cast<int>(Config::EQUIPPED_CHARACTER);
-}
-
 std::string Amount(int n) { return fmt::format("<size=20>x</size>{}", n); }
 
 // The screen's waits run on game time: they hold while the game is paused.
@@ -170,7 +163,7 @@ eng::Task<void> WinPanel::AwaitFrame() {
 }
 
 void WinPanel::ShowHero() {
-    const int id = PlayedHero();
+    const int id = GameManager::PlayedHero();
     const ScriptableCharacter* hero = AssetsManager::Instance().GetCharacterByID(id);
     eng::SkeletonGraphic* model = heroModel.Get();
     if (!hero || !model) {

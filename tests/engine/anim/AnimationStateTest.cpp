@@ -317,6 +317,31 @@ TEST_F(SkeletonComponentTest, WorldAndUiGraphicsPlayAndShowTheirFigure) {
     EXPECT_EQ(ui->BuildFigure().label, "(no skeleton)");
 }
 
+// The figure kept for drawing is rebuilt over last frame's: no stale shape or name may survive a change.
+TEST_F(SkeletonComponentTest, KeptFigureMatchesAFreshOneAfterTheSkeletonChanges) {
+    auto* ui = engine.CreateGameObject("Portrait")->AddComponent<eng::SkeletonGraphic>();
+    auto same = [](const eng::SkeletonFigure& kept, const eng::SkeletonFigure& fresh) {
+        ASSERT_EQ(kept.shapes.size(), fresh.shapes.size());
+        EXPECT_EQ(kept.label, fresh.label);
+        for (size_t i = 0; i < kept.shapes.size(); ++i) {
+            EXPECT_EQ(kept.shapes[i].slot, fresh.shapes[i].slot);
+            EXPECT_EQ(kept.shapes[i].attachment, fresh.shapes[i].attachment);
+            EXPECT_EQ(kept.shapes[i].picture, fresh.shapes[i].picture);
+            EXPECT_EQ(kept.shapes[i].center, fresh.shapes[i].center);
+        }
+    };
+    ASSERT_TRUE(ui->SetSkeletonData("Mannequin"));
+    ui->state()->SetAnimation(0, "run", true);
+    same(ui->CurrentFigure(), ui->BuildFigure());
+    ASSERT_GT(ui->CurrentFigure().shapes.size(), 1u);
+    // Fewer shapes (the placeholder), then the full figure again.
+    EXPECT_FALSE(ui->SetSkeletonData("NoSuchSkeleton"));
+    same(ui->CurrentFigure(), ui->BuildFigure());
+    EXPECT_EQ(ui->CurrentFigure().shapes.size(), 1u);
+    ASSERT_TRUE(ui->SetSkeletonData("Mannequin"));
+    same(ui->CurrentFigure(), ui->BuildFigure());
+}
+
 TEST_F(SkeletonComponentTest, AnimationsStopWithGameTimeUnlessUnscaled) {
     auto* world = engine.CreateGameObject("W")->AddComponent<eng::SkeletonAnimation>();
     auto* ui = engine.CreateGameObject("U")->AddComponent<eng::SkeletonGraphic>();

@@ -100,6 +100,8 @@ TEST(TextFormatTest, NumberFormats) {
         {0, "#,##0", "0"},
         {0.256, "0%", "26%"},
         {7, "'x'0", "x7"},
+        {5, "\\#0", "#5"},
+        {1234, "#,##0 'coins left before the next chest'\\!", "1,234 coins left before the next chest!"}, // a long format
         {3, "D2", "03"},
         {-3, "D3", "-003"},
         {1234.5678, "F2", "1234.57"},

@@ -11,6 +11,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "gameplay/hero/CharacterMixAndMatch.h"
+#include "ui/hud/GameplayUI.h"
 #include "ui/level/WinPanel.h"
 
 namespace levelscreens {
@@ -114,6 +115,10 @@ TEST_F(WinPanelTest, TheModelWearsTheHeroThatWonAndDancesItsWin) {
         eng::SkeletonGraphic* model = win->heroModel.Get();
         ASSERT_TRUE(model && model->skeleton() && model->state() && win->mixAndMatch);
         EXPECT_EQ(model->skeletonDataName, winner->skeletalData);
+        // The HUD's portrait showed the same hero during play.
+        auto* hud = game::UIManager::Instance().GetMainPanel<game::GameplayUI>();
+        ASSERT_TRUE(hud && hud->model.Get());
+        EXPECT_EQ(hud->model->skeletonDataName, winner->skeletalData);
         // Every slot of the skin shows its attachment, where the gun stage does not replace it.
         const eng::SkeletonData& data = model->skeleton()->data();
         const eng::Skin* worn = model->skeleton()->skin();

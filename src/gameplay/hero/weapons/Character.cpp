@@ -214,7 +214,7 @@ eng::GameObject* Character::CommonShot(ObjectPooler* pool, const char* sound, in
     eng::GameObject* object = pool ? pool->GetPooledObject("PlayerBullet") : nullptr;
     if (!object) return nullptr;
     AudioManager::Instance().PlaySound2D(sound, 1);
-    // 3.-8. The range is cut to whole units.
+    // The range is cut to whole units.
     const float angle = Random::Range(-recoil, recoil);
     LaunchBullet(*object, damage, static_cast<float>(static_cast<int>(shootRange)), angle, bulletSpeed, dir);
     return object;

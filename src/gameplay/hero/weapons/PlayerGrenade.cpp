@@ -75,7 +75,7 @@ void PlayerGrenade::Throw() {
     eng::Rigidbody2D* body = grenadeR2D.Get();
     if (!body) return;
     body->SetVelocity(eng::Vector2::Zero());
-    // 3.-4. Toward the facing side; the target plays no part.
+    // Toward the facing side; the target plays no part.
     dir = transform().right();
     body->AddForce((eng::Vector2{dir.x, dir.y} + eng::Vector2{0, kThrowLift}).Normalized() * throwForce,
                    eng::ForceMode2D::Impulse);
