@@ -32,7 +32,8 @@ void HeroModelView::Dress(eng::SkeletonGraphic* model, CharacterMixAndMatch* ski
 void HeroModelView::PlayIntro(eng::SkeletonGraphic* model) {
     eng::AnimationState* state = model ? model->state() : nullptr;
     if (!state) return;
-    state->ClearTracks();
+    // The body's track starts over; the skin effect the dressing put on its own track plays on.
+    state->ClearTrack(0);
     state->SetAnimation(0, "show-idle", false);
     state->AddAnimation(0, "idle", true, 0);
 }

@@ -6,6 +6,9 @@
 #include "RosterFixture.h"
 #include "core/data/AssetsManager.h"
 #include "core/data/GameConst.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "gameplay/hero/CharacterMixAndMatch.h"
 #include "engine/core/Time.h"
 #include "meta/hero/UpgradeSuccessPopup.h"
 #include "meta/shop/ShopPanel.h"
@@ -138,6 +141,7 @@ TEST_F(RosterTest, EvolvingRaisesTheStatsByTheStageFactorEquipsAndShowsThePopup)
     Own(0, 0, 0, 1); // the guided first steps are over
     Own(hero, 1, 4, 4, 0);
     Config::SetCharacterFragment(hero, 35);
+    Config::SetCurrentSkin(hero, 3); // a skin with its effect
     const game::ScriptableCharacter* asset = game::AssetsManager::Instance().GetCharacterByID(hero);
     ASSERT_NE(asset, nullptr);
     panel->SelectCharacter(hero);
@@ -154,6 +158,15 @@ TEST_F(RosterTest, EvolvingRaisesTheStatsByTheStageFactorEquipsAndShowsThePopup)
     EXPECT_TRUE(popup->_isActive);
     EXPECT_EQ(popup->characterName->text, asset->characterName);
     EXPECT_EQ(StarsOn(popup->starsGroup.Get()), 3);
+    // The hero shows off in its skin, the skin's effect included.
+    eng::SkeletonGraphic* model = popup->model.Get();
+    ASSERT_TRUE(model && model->state());
+    const eng::TrackEntryPtr intro = model->state()->GetCurrent(0);
+    ASSERT_TRUE(intro && intro->animation());
+    EXPECT_EQ(intro->animation()->name, "show-idle");
+    const eng::TrackEntryPtr effect = model->state()->GetCurrent(game::CharacterMixAndMatch::kMixFXTrack);
+    ASSERT_TRUE(effect && effect->animation());
+    EXPECT_EQ(effect->animation()->name, asset->mixFX[3]);
 }
 
 TEST_F(RosterTest, UnlockingHeroZeroFirstPointsAtTheDamageUpgrade) {
