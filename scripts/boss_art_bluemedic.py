@@ -46,7 +46,7 @@ PARTS = {
 }
 
 REST = 62
-SPEC = {'leg': (0.3, 1.35), 'torso': (0.95, 1.05), 'head': (0.6, 0.62, -0.06, -0.08), 'shoulder': (0.0, 0.9),
+MEASURES = {'leg': (0.3, 1.35), 'torso': (0.95, 1.05), 'head': (0.6, 0.62, -0.06, -0.08), 'shoulder': (0.0, 0.9),
         'arm': (0.8, 0.24), 'rest': REST, 'back_rest': 78, 'heavy': 0.8,
         'weapon': ('medic_syringe', 0.84, 0.22, -0.22, 0.05, -REST),
         'slots_front': [{'name': 'spark', 'bone': 'body'}]}
@@ -54,7 +54,7 @@ PICS = biped_pictures('medic')
 
 
 def draw(name, doc):
-    tl, t = biped_figure(doc, FOLDER, PICS, SPEC)
+    tl, t = biped_figure(doc, FOLDER, PICS, MEASURES)
     doc['skins']['fx/spark'] = {'spark': part(FOLDER, 'spark', 'medic_spark', 2.2, 2.2, y=0.6)}
     d, e = t['attack']
     # Pulls the syringe back and jabs it forward.

@@ -36,13 +36,13 @@ PARTS = {
 '''),
 }
 
-SPEC = {'leg': (0.55, 1.2), 'torso': (2.0, 1.5), 'head': (0.8, 0.7, -0.35, -0.22), 'shoulder': (-0.45, 1.2),
+MEASURES = {'leg': (0.55, 1.2), 'torso': (2.0, 1.5), 'head': (0.8, 0.7, -0.35, -0.22), 'shoulder': (-0.45, 1.2),
         'arm': (1.4, 0.5), 'rest': 78, 'back_rest': 84, 'heavy': 0.6, 'falls': False, 'spread': 0.35, 'weapon': None}
 PICS = biped_pictures('golem')
 
 
 def draw(name, doc):
-    tl, t = biped_figure(doc, FOLDER, PICS, SPEC)
+    tl, t = biped_figure(doc, FOLDER, PICS, MEASURES)
     d, e = t['attack']
     # A straight punch: the fist drawn back, thrown at the event.
     tl['attack'] = {'bones': {

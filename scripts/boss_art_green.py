@@ -50,7 +50,7 @@ PARTS = {
 }
 
 REST = 70
-SPEC = {'leg': (0.45, 1.2), 'torso': (1.6, 1.3), 'head': (0.75, 0.75, -0.35, -0.25), 'shoulder': (-0.25, 1.05),
+MEASURES = {'leg': (0.45, 1.2), 'torso': (1.6, 1.3), 'head': (0.75, 0.75, -0.35, -0.25), 'shoulder': (-0.25, 1.05),
         'arm': (1.1, 0.4), 'rest': REST, 'back_rest': 82, 'heavy': 0.7, 'spread': 0.25,
         'weapon': ('green_log', 1.3, 0.34, -0.05, 0.55, 70),
         'skin': {}}
@@ -58,7 +58,7 @@ PICS = biped_pictures('green')
 
 
 def draw(name, doc):
-    tl, t = biped_figure(doc, FOLDER, PICS, SPEC)
+    tl, t = biped_figure(doc, FOLDER, PICS, MEASURES)
     head = doc['skins']['default']['head']
     doc['skins']['fx/roar'] = {'head': part(FOLDER, 'head-roar', 'green_head_roar', head['width'], head['height'], y=head['y'])}
     d, e = t['attack']

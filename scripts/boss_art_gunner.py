@@ -45,7 +45,7 @@ PARTS = {
 }
 
 REST = 32
-SPEC = {'leg': (0.34, 1.35), 'torso': (1.1, 1.05), 'head': (0.62, 0.62, -0.08, -0.08), 'shoulder': (0.0, 0.9),
+MEASURES = {'leg': (0.34, 1.35), 'torso': (1.1, 1.05), 'head': (0.62, 0.62, -0.08, -0.08), 'shoulder': (0.0, 0.9),
         'arm': (0.85, 0.26), 'rest': REST, 'back_rest': 50, 'heavy': 0.8, 'falls': False, 'arm_swings': False,
         'weapon': ('gunner_boss_rifle', 1.2, 0.32, -0.12, 0.02, -REST), 
         # Along the rifle, which is turned level against the arm: its muzzle lies 0.6 ahead of its middle.
@@ -54,7 +54,7 @@ PICS = dict(biped_pictures('gunner_boss'), flash='gunner_boss_flash')
 
 
 def draw(name, doc):
-    tl, t = biped_figure(doc, FOLDER, PICS, SPEC)
+    tl, t = biped_figure(doc, FOLDER, PICS, MEASURES)
     d, e = t['attack']
     # Up close it drives the stock forward.
     tl['attack'] = {'bones': {

@@ -56,7 +56,7 @@ PARTS = {
 }
 
 REST = 55
-SPEC = {'leg': (0.4, 0.9), 'torso': (1.2, 1.0), 'head': (0.8, 0.6, -0.45, -0.2), 'shoulder': (-0.2, 0.75),
+MEASURES = {'leg': (0.4, 0.9), 'torso': (1.2, 1.0), 'head': (0.8, 0.6, -0.45, -0.2), 'shoulder': (-0.2, 0.75),
         'arm': (0.7, 0.26), 'rest': REST, 'back_rest': 70, 'heavy': 0.8, 'weapon': None, 'spread': 0.2,
         'bones': [{'name': 'tail', 'parent': 'hip', 'x': 0.4, 'y': 0.15, 'rotation': -20}],
         'slots_behind': [{'name': 'tail', 'bone': 'tail'}],
@@ -72,8 +72,8 @@ def breath(d, chest=1.0, head_angle=0):
 
 
 def draw(name, doc):
-    SPEC['skin'] = {'tail': part(FOLDER, 'tail', 'lizard_tail', 1.2, 0.4, x=0.58, y=-0.05)}
-    tl, t = biped_figure(doc, FOLDER, PICS, SPEC)
+    MEASURES['skin'] = {'tail': part(FOLDER, 'tail', 'lizard_tail', 1.2, 0.4, x=0.58, y=-0.05)}
+    tl, t = biped_figure(doc, FOLDER, PICS, MEASURES)
     hy = doc['skins']['default']['head']['y']
     doc['skins']['fx/mouth'] = {'head': part(FOLDER, 'head-open', 'lizard_head_open', 0.8, 0.6, y=hy),
                                 'fire': part(FOLDER, 'fire', 'lizard_fire', 0.9, 0.4, x=-0.72, y=hy - 0.08)}

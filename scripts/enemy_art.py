@@ -94,18 +94,18 @@ def swap(slot, base, other, t_on, t_off):
 #
 # Bones: root, hip (at the top of the legs), legBack and legs under it, body (the torso turns about the hip),
 # head, armBack and arm at the shoulder, aim at the near hand (the weapon). Draw order: far arm, far leg,
-# near leg, torso, head, weapon, near arm, flash. A spec gives, in world units:
+# near leg, torso, head, weapon, near arm, flash. The measures give, in world units:
 #   leg (thickness, length), torso (w, h), head (w, h, x, y above the top of the torso),
 #   shoulder (x, y above the hip), arm (length, thickness), rest (near arm angle: 0 forward, 90 down),
 #   back_rest (far arm angle), weapon (picture, w, h, x, y, rotation) at the hand, flash (w, h, x, y) or None.
 
-def biped(doc, folder, pics, spec):
-    leg_t, leg_l = spec['leg']
-    tw, th = spec['torso']
-    hw, hh, hx, hy = spec['head']
-    sx, sy = spec['shoulder']
-    al, at = spec['arm']
-    spread = spec.get('spread', leg_t * 0.35)
+def biped(doc, folder, pics, measures):
+    leg_t, leg_l = measures['leg']
+    tw, th = measures['torso']
+    hw, hh, hx, hy = measures['head']
+    sx, sy = measures['shoulder']
+    al, at = measures['arm']
+    spread = measures.get('spread', leg_t * 0.35)
     doc['bones'] = [
         {'name': 'root'},
         {'name': 'hip', 'parent': 'root', 'y': leg_l},
@@ -113,39 +113,39 @@ def biped(doc, folder, pics, spec):
         {'name': 'legs', 'parent': 'hip', 'x': -spread},
         {'name': 'body', 'parent': 'hip'},
         {'name': 'head', 'parent': 'body', 'x': hx, 'y': round(th + hy, 3)},
-        {'name': 'armBack', 'parent': 'body', 'x': round(sx + 0.08, 3), 'y': sy, 'rotation': spec.get('back_rest', 80)},
-        {'name': 'arm', 'parent': 'body', 'x': sx, 'y': sy, 'rotation': spec['rest']},
+        {'name': 'armBack', 'parent': 'body', 'x': round(sx + 0.08, 3), 'y': sy, 'rotation': measures.get('back_rest', 80)},
+        {'name': 'arm', 'parent': 'body', 'x': sx, 'y': sy, 'rotation': measures['rest']},
         {'name': 'aim', 'parent': 'arm', 'x': -al},
     ]
-    for extra in spec.get('bones', []):
+    for extra in measures.get('bones', []):
         doc['bones'].append(extra)
     doc['slots'] = ([{'name': 'armBack', 'bone': 'armBack'}, {'name': 'legBack', 'bone': 'legBack'}]
-                    + spec.get('slots_behind', [])
+                    + measures.get('slots_behind', [])
                     + [{'name': 'legs', 'bone': 'legs'}, {'name': 'body', 'bone': 'body'},
                        {'name': 'head', 'bone': 'head'}, {'name': 'weapon', 'bone': 'aim'}, {'name': 'arm', 'bone': 'arm'},
                        {'name': 'flash', 'bone': 'aim'}]
-                    + spec.get('slots_front', []))
+                    + measures.get('slots_front', []))
     torso = pics.get('torso', 'torso')
     skin = {
         'armBack': part(folder, 'arm-back', pics['arm'], al, at, x=-al / 2, color=BACK),
         'legBack': part(folder, 'leg-back', pics['leg'], leg_t, leg_l, y=-leg_l / 2, color=BACK),
         'legs': part(folder, 'legs', pics['leg'], leg_t, leg_l, y=-leg_l / 2),
-        'body': part(folder, 'body', torso, tw, th, y=th / 2 - spec.get('sink', 0.04)),
+        'body': part(folder, 'body', torso, tw, th, y=th / 2 - measures.get('sink', 0.04)),
         'head': part(folder, 'head', pics['head'], hw, hh, y=hh / 2 - 0.04),
         'arm': part(folder, 'arm', pics['arm'], al, at, x=-al / 2),
     }
-    if spec.get('weapon'):
-        pic, w, h, x, y, r = spec['weapon']
+    if measures.get('weapon'):
+        pic, w, h, x, y, r = measures['weapon']
         skin['weapon'] = part(folder, 'weapon', pic, w, h, x=x, y=y, rotation=r)
     else:
         doc['slots'] = [s for s in doc['slots'] if s['name'] != 'weapon']
-    if spec.get('flash'):
-        fw, fh, fx, fy = spec['flash'][:4]
+    if measures.get('flash'):
+        fw, fh, fx, fy = measures['flash'][:4]
         doc['skins']['fx/flash'] = {'flash': part(folder, 'flash', pics.get('flash', 'flash'), fw, fh, x=fx, y=fy,
-                                                  rotation=spec['flash'][4] if len(spec['flash']) > 4 else 0)}
+                                                  rotation=measures['flash'][4] if len(measures['flash']) > 4 else 0)}
     else:
         doc['slots'] = [s for s in doc['slots'] if s['name'] != 'flash']
-    skin.update(spec.get('skin', {}))
+    skin.update(measures.get('skin', {}))
     doc['skins']['default'] = skin
 
 
@@ -157,12 +157,12 @@ def stride(d, leg_l, angle):
     return move((0, 0, drop), (q, 0, 0), (2 * q, 0, drop), (3 * q, 0, 0), (d, 0, drop))
 
 
-def biped_timelines(doc, spec):
+def biped_timelines(doc, measures):
     """Idle, walk, hit, dead and aim for a figure built by `biped`; the attack is the caller's."""
     t = anim_times(doc)
-    rest, back = spec['rest'], spec.get('back_rest', 80)
-    leg_l = spec['leg'][1]
-    heavy = spec.get('heavy', 1.0)  # bigger figures sway less and step shorter
+    rest, back = measures['rest'], measures.get('back_rest', 80)
+    leg_l = measures['leg'][1]
+    heavy = measures.get('heavy', 1.0)  # bigger figures sway less and step shorter
     di, _ = t['idle']
     dr, _ = t['run']
     dh, _ = t['hit']
@@ -174,7 +174,7 @@ def biped_timelines(doc, spec):
             'body': {'rotate': rot((0, 7), (d / 2, 4), (d, 7))},
             'head': {'rotate': rot((0, -4), (d / 2, -2), (d, -4))},
             'armBack': {'rotate': swing(d, -35 * heavy, back - 10)},
-            'arm': {'rotate': swing(d, 10 * heavy if spec.get('arm_swings', True) else 3, rest)}}}
+            'arm': {'rotate': swing(d, 10 * heavy if measures.get('arm_swings', True) else 3, rest)}}}
     out = {
         'idle': {'bones': {
             'body': {'translate': move((0, 0, 0), (di / 2, 0, -0.025 * leg_l), (di, 0, 0)),
@@ -194,9 +194,9 @@ def biped_timelines(doc, spec):
     if 'intro' in t:
         # Walk-in bosses stride on through their entrance, a step each half loop.
         out['intro'] = walk(t['intro'][0])
-    if spec.get('falls', True):
+    if measures.get('falls', True):
         # Knocked backwards onto the ground.
-        lie = -(leg_l - spec['torso'][0] * 0.45)
+        lie = -(leg_l - measures['torso'][0] * 0.45)
         out['dead'] = {'bones': {
             'hip': {'rotate': rot((0, 0), (dd * 0.45, -90), (dd * 0.6, -82), (dd * 0.75, -90)),
                     'translate': move((0, 0, 0), (dd * 0.45, 0.1, lie), (dd * 0.6, 0.1, lie + 0.06), (dd * 0.75, 0.1, lie))},
@@ -224,10 +224,10 @@ def biped_timelines(doc, spec):
     return out
 
 
-def biped_figure(doc, folder, pics, spec):
+def biped_figure(doc, folder, pics, measures):
     """Builds the figure and returns its stock timelines and the (duration, event time) of each animation."""
-    biped(doc, folder, pics, spec)
-    return biped_timelines(doc, spec), anim_times(doc)
+    biped(doc, folder, pics, measures)
+    return biped_timelines(doc, measures), anim_times(doc)
 
 
 def finish(doc, timelines, folder, parts):
@@ -257,14 +257,14 @@ def gunshot(d, e, rest, kick=10):
 # ---------------------------------------------------------------- the hovering figure
 #
 # Bones: root, hull (the body, turns and bobs), dome on it, aim (the gun) and two wings (wingBack behind the
-# hull, wing in front), each flapping about its root. A spec names the pictures and their boxes as
+# hull, wing in front), each flapping about its root. The measures name the pictures and their boxes as
 # (picture, w, h, x, y) relative to their bone; wings may be None.
 
-def hover(doc, folder, spec):
-    hx, hy = spec['hull_at']
+def hover(doc, folder, measures):
+    hx, hy = measures['hull_at']
     doc['bones'] = [{'name': 'root'}, {'name': 'hull', 'parent': 'root', 'x': hx, 'y': hy}]
     slots, skin = [], {}
-    for name, parent, place in spec['parts']:
+    for name, parent, place in measures['parts']:
         bone = {'name': name, 'parent': parent}
         bone.update({k: v for k, v in place.get('bone', {}).items()})
         if name != 'hull':
@@ -276,8 +276,8 @@ def hover(doc, folder, spec):
                                             **({'rotation': place['rotation']} if 'rotation' in place else {}))
     doc['slots'] = slots
     doc['skins']['default'] = skin
-    if spec.get('flash'):
-        fw, fh, fx, fy, r = spec['flash']
+    if measures.get('flash'):
+        fw, fh, fx, fy, r = measures['flash']
         doc['slots'].append({'name': 'flash', 'bone': 'aim'})
         doc['skins']['fx/flash'] = {'flash': part(folder, 'flash', 'flash', fw, fh, x=fx, y=fy, rotation=r)}
 
@@ -518,17 +518,17 @@ def biped_pictures(kind):
     return {p: kind + '_' + p for p in ('torso', 'head', 'arm', 'leg')}
 
 
-def walker_spec(kind, weapon, rest, flash=None, **extra):
-    spec = {'leg': (0.22, 0.8), 'torso': (0.6, 0.65), 'head': (0.5, 0.5, -0.03, -0.04), 'shoulder': (0.02, 0.52),
+def walker_measures(kind, weapon, rest, flash=None, **extra):
+    measures = {'leg': (0.22, 0.8), 'torso': (0.6, 0.65), 'head': (0.5, 0.5, -0.03, -0.04), 'shoulder': (0.02, 0.52),
             'arm': (0.55, 0.16), 'rest': rest, 'weapon': weapon, 'flash': flash}
-    spec.update(extra)
-    return spec, biped_pictures(kind)
+    measures.update(extra)
+    return measures, biped_pictures(kind)
 
 
 def soldier(doc):
-    spec, pics = walker_spec('soldier', ('club', 0.6, 0.12, -0.12, 0.24, 60), 70)
-    biped(doc, FOLDER, pics, spec)
-    tl = biped_timelines(doc, spec)
+    measures, pics = walker_measures('soldier', ('club', 0.6, 0.12, -0.12, 0.24, 60), 70)
+    biped(doc, FOLDER, pics, measures)
+    tl = biped_timelines(doc, measures)
     d, e = anim_times(doc)['attack']
     tl['attack'] = {'bones': melee(d, e, 70, up=-130, down=40)}
     return tl
@@ -536,9 +536,9 @@ def soldier(doc):
 
 def shooter(kind, gun, rest, flash_at, kick=10, **extra):
     def build(doc):
-        spec, pics = walker_spec(kind, gun, rest, flash=(0.3, 0.2) + flash_at, **extra)
-        biped(doc, FOLDER, pics, spec)
-        tl = biped_timelines(doc, spec)
+        measures, pics = walker_measures(kind, gun, rest, flash=(0.3, 0.2) + flash_at, **extra)
+        biped(doc, FOLDER, pics, measures)
+        tl = biped_timelines(doc, measures)
         d, e = anim_times(doc)['attack']
         tl['attack'] = gunshot(d, e, rest, kick)
         return tl
@@ -547,10 +547,10 @@ def shooter(kind, gun, rest, flash_at, kick=10, **extra):
 
 def launcher_gunner(doc):
     rest = -6
-    spec, pics = walker_spec('gunner', ('launcher', 0.8, 0.24, 0.12, 0.07, 0), rest, flash=(0.3, 0.2, -0.42, 0.1),
+    measures, pics = walker_measures('gunner', ('launcher', 0.8, 0.24, 0.12, 0.07, 0), rest, flash=(0.3, 0.2, -0.42, 0.1),
                              torso=(0.66, 0.65), arm=(0.55, 0.18), leg=(0.24, 0.8), arm_swings=False, back_rest=40)
-    biped(doc, FOLDER, pics, spec)
-    tl = biped_timelines(doc, spec)
+    biped(doc, FOLDER, pics, measures)
+    tl = biped_timelines(doc, measures)
     d, e = anim_times(doc)['attack']
     # The launcher bucks up and the gunner is pushed back a step.
     tl['attack'] = gunshot(d, e, rest, kick=16)
